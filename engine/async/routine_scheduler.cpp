@@ -1,0 +1,234 @@
+#include "engine/async/routine_scheduler.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+// Time waits end within this margin of their target, so that a sum of frame deltas that is off by
+// rounding (60 frames of 1/60 s) still ends a one-second wait on the 60th frame.
+constexpr double kTimeMargin = 1e-6;
+}  // namespace
+
+namespace detail {
+
+Wait MakeWait(Wait::Kind kind, double seconds, std::function<bool()> predicate) {
+    return World::Current().Scheduler().MakeWait(kind, seconds, std::move(predicate));
+}
+
+void SetRoutineWait(RoutineState& routine, Wait wait) { routine.wait = std::move(wait); }
+
+void SuspendTaskOnWait(std::coroutine_handle<> frame, Wait wait) {
+    World::Current().Scheduler().AddTaskWait(frame, std::move(wait));
+}
+
+std::function<void()> SuspendRoutineOnTask(RoutineState& routine) {
+    routine.wait = Wait{};
+    routine.wait.kind = Wait::Kind::Task;
+    std::weak_ptr<RoutineState> weak = routine.weak_from_this();
+    return [weak] {
+        auto state = weak.lock();
+        if (!state || state->finished || state->cancelled || state->wait.kind != Wait::Kind::Task) return;
+        if (World::HasCurrent()) World::Current().Scheduler().Resume(state);
+    };
+}
+
+}  // namespace detail
+
+void Routine::promise_type::unhandled_exception() {
+    if (state != nullptr) {
+        state->faulted = true;
+        Log::Exception(std::current_exception(), state->owner);
+    }
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> handle) noexcept {
+    detail::RoutineState* state = handle.promise().state;
+    state->frames.pop_back();
+    handle.destroy();
+    if (!state->faulted && !state->cancelled && !state->frames.empty()) return state->frames.back();
+    return std::noop_coroutine();
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
+    detail::RoutineState* state = parent.promise().state;
+    child.promise().state = state;
+    state->frames.push_back(child);
+    return std::exchange(child, {});
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto state = _state.lock();
+    return state && !state->finished;
+}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+detail::Wait RoutineScheduler::MakeWait(detail::Wait::Kind kind, double seconds, std::function<bool()> predicate) {
+    const Clock& clock = _world.GetClock();
+    detail::Wait wait;
+    wait.kind = kind;
+    wait.frame = clock.frameCount;
+    wait.serial = ++_serial;
+    wait.predicate = std::move(predicate);
+    if (kind == detail::Wait::Kind::ScaledTime) wait.target = clock.scaledTime + seconds;
+    if (kind == detail::Wait::Kind::RealTime) wait.target = clock.realTime + seconds;
+    return wait;
+}
+
+std::shared_ptr<detail::RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return nullptr;
+    auto state = std::make_shared<detail::RoutineState>();
+    state->owner = owner;
+    if (owner != nullptr) state->ownerLife = owner->LifeToken();
+    handle.promise().state = state.get();
+    state->frames.push_back(handle);
+    _routines.push_back(state);
+    // Registered with its owner before the first step, which may already deactivate the owner.
+    if (owner != nullptr) owner->_routines.push_back(state);
+    Resume(state);
+    return state;
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineState>& routine) {
+    auto keepAlive = routine;
+    if (routine->running || routine->finished || routine->frames.empty()) return;
+    routine->wait = detail::Wait{};
+    routine->running = true;
+    routine->frames.back().resume();
+    routine->running = false;
+    if (routine->cancelled || routine->faulted) DestroyFrames(*routine);
+    if (routine->frames.empty()) routine->finished = true;
+}
+
+void RoutineScheduler::Cancel(detail::RoutineState& routine) {
+    if (routine.finished) return;
+    routine.cancelled = true;
+    if (routine.running) return;  // Resume destroys the frames once the routine suspends
+    DestroyFrames(routine);
+    routine.finished = true;
+}
+
+void RoutineScheduler::DestroyFrames(detail::RoutineState& routine) {
+    // Top first: a parent frame's locals may refer to its child's state.
+    while (!routine.frames.empty()) {
+        auto frame = routine.frames.back();
+        routine.frames.pop_back();
+        frame.destroy();
+    }
+    routine.finished = true;
+}
+
+void RoutineScheduler::AddTaskWait(std::coroutine_handle<> frame, detail::Wait wait) {
+    _taskWaits.push_back(TaskWait{std::move(wait), std::make_shared<detail::FrameOwner>(frame)});
+}
+
+bool RoutineScheduler::IsReady(const detail::Wait& wait) const {
+    const Clock& clock = _world.GetClock();
+    if (wait.frame >= clock.frameCount) return false;
+    switch (wait.kind) {
+        case detail::Wait::Kind::Frame: return true;
+        case detail::Wait::Kind::ScaledTime: return clock.scaledTime + kTimeMargin >= wait.target;
+        case detail::Wait::Kind::RealTime: return clock.realTime + kTimeMargin >= wait.target;
+        case detail::Wait::Kind::Condition: return !wait.predicate || wait.predicate();
+        default: return false;
+    }
+}
+
+void RoutineScheduler::ResumeWaiting() {
+    // Index loops: resumed code may start routines or task waits; those began this frame and are
+    // not ready until the next one anyway.
+    size_t count = _routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto routine = _routines[i];
+        if (routine->finished || routine->running) continue;
+        bool ready = false;
+        try {
+            ready = IsReady(routine->wait);
+        } catch (...) {
+            Log::Exception(std::current_exception(), routine->owner);
+            Cancel(*routine);
+            continue;
+        }
+        if (ready) Resume(routine);
+    }
+    size_t waits = _taskWaits.size();
+    for (size_t i = 0; i < waits && i < _taskWaits.size(); ++i) {
+        if (!_taskWaits[i].frame || !_taskWaits[i].frame->handle) continue;
+        bool ready = false;
+        try {
+            ready = IsReady(_taskWaits[i].wait);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+            continue;
+        }
+        if (ready) {
+            auto frame = std::move(_taskWaits[i].frame);
+            frame->Resume();
+        }
+    }
+    Prune();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    uint64_t passStart = _serial;
+    size_t count = _routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto routine = _routines[i];
+        if (routine->finished || routine->running) continue;
+        if (routine->wait.kind == detail::Wait::Kind::EndOfFrame && routine->wait.serial <= passStart) {
+            Resume(routine);
+        }
+    }
+    size_t waits = _taskWaits.size();
+    for (size_t i = 0; i < waits && i < _taskWaits.size(); ++i) {
+        auto& entry = _taskWaits[i];
+        if (entry.frame && entry.frame->handle && entry.wait.kind == detail::Wait::Kind::EndOfFrame &&
+            entry.wait.serial <= passStart) {
+            auto frame = std::move(entry.frame);
+            frame->Resume();
+        }
+    }
+    Prune();
+}
+
+void RoutineScheduler::Prune() {
+    std::erase_if(_routines, [](const auto& routine) { return routine->finished; });
+    std::erase_if(_taskWaits, [](const TaskWait& wait) { return !wait.frame || !wait.frame->handle; });
+}
+
+void RoutineScheduler::Clear() {
+    auto routines = std::move(_routines);
+    _routines.clear();
+    for (auto& routine : routines) {
+        routine->cancelled = true;
+        if (!routine->running) DestroyFrames(*routine);
+    }
+    auto waits = std::move(_taskWaits);
+    _taskWaits.clear();
+    waits.clear();
+}
+
+size_t RoutineScheduler::RoutineCount() const {
+    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                             [](const auto& routine) { return !routine->finished; }));
+}
+
+}  // namespace engine

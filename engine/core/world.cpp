@@ -1,0 +1,279 @@
+#include "engine/core/world.h"
+
+#include "engine/async/routine_scheduler.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/safe_call.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/static_state.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+// Fixed steps end within this margin, so 0.02 s frames run exactly one fixed step each despite
+// the rounding of the accumulated deltas.
+constexpr double kFixedMargin = 1e-7;
+}  // namespace
+
+World::World() {
+    if (g_current != nullptr) throw std::logic_error("only one World may exist at a time");
+    g_current = this;
+    StaticState::ResetAll();
+    _scheduler = std::make_unique<RoutineScheduler>(*this);
+    _scenes = std::make_unique<SceneManager>(*this);
+}
+
+World::~World() {
+    // Objects first (their OnDestroy may still use systems), then routines, then systems in reverse
+    // order of creation.
+    _scenes->DestroyAll();
+    _destroyQueue.clear();
+    _scheduler->Clear();
+    while (!_systemOrder.empty()) {
+        WorldSystem* system = _systemOrder.back();
+        _systemOrder.pop_back();
+        for (auto& slot : _systemSlots)
+            if (slot.get() == system) slot.reset();
+    }
+    _scenes.reset();
+    _scheduler.reset();
+    g_current = nullptr;
+}
+
+World& World::Current() {
+    if (g_current == nullptr) throw std::logic_error("no World exists");
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+size_t World::NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+Scene* World::CreationScene() const {
+    if (_buildingScene != nullptr) return _buildingScene;
+    if (Scene* active = _scenes->GetActiveScene()) return active;
+    if (_scenes->SceneCount() > 0) return _scenes->GetSceneAt(0);
+    return _scenes->KeptScene();
+}
+
+void World::Step(float deltaSeconds) {
+    // 1. Clocks, then pumps and input.
+    float frameDelta = std::clamp(deltaSeconds, 0.0f, _clock.maximumDeltaTime);
+    _clock.frameCount += 1;
+    _clock.realTime += std::max(0.0f, deltaSeconds);
+    _clock.unscaledDeltaTime = frameDelta;
+    _clock.unscaledTime += frameDelta;
+    _clock.deltaTime = frameDelta * _clock.timeScale;
+    _clock.scaledTime += _clock.deltaTime;
+    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnFrameStart();
+
+    // 2. First frames of behaviours enabled since the last frame.
+    RunStarts();
+
+    // 3. Fixed steps, each followed by the physics.
+    RunFixedSteps();
+
+    // 4. UI pointer events, then updates.
+    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnBeforeUpdate();
+    ForEachUpdating([](Behaviour* behaviour) { behaviour->Update(); });
+
+    // 5. Routines and task waits.
+    _scheduler->ResumeWaiting();
+
+    // 6. Tweens.
+    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnAfterRoutines();
+
+    // 7. Late updates, end of frame.
+    ForEachUpdating([](Behaviour* behaviour) { behaviour->LateUpdate(); });
+    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnEndOfFrame();
+    _scheduler->ResumeEndOfFrame();
+    ProcessDestroys();
+    _scenes->ProcessPending();
+    CompactUpdating();
+}
+
+void World::RunStarts() {
+    // New entries appended by a Start run in this same pass.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Behaviour* behaviour = _pendingStart[i];
+        if (behaviour == nullptr) continue;
+        _pendingStart[i] = nullptr;
+        behaviour->_pendingStart = false;
+        behaviour->_started = true;
+        behaviour->_slot = static_cast<int>(_updating.size());
+        _updating.push_back(behaviour);
+        SafeCall(behaviour, [behaviour] { behaviour->Start(); });
+    }
+    _pendingStart.clear();
+}
+
+void World::RunFixedSteps() {
+    _fixedAccumulator += _clock.deltaTime;
+    while (_fixedAccumulator + kFixedMargin >= _clock.fixedDeltaTime) {
+        _fixedAccumulator -= _clock.fixedDeltaTime;
+        _clock.fixedTime += _clock.fixedDeltaTime;
+        _clock.inFixedStep = true;
+        ForEachUpdating([](Behaviour* behaviour) { behaviour->FixedUpdate(); });
+        for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnFixedStep();
+        _clock.inFixedStep = false;
+    }
+}
+
+template <class F>
+void World::ForEachUpdating(F&& call) {
+    // Behaviours enabled during the pass join from the next pass; removed ones leave a null slot.
+    size_t count = _updating.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = _updating[i];
+        if (behaviour != nullptr) SafeCall(behaviour, [&] { call(behaviour); });
+    }
+}
+
+void World::CompactUpdating() {
+    if (!_updatingHasGaps) return;
+    _updatingHasGaps = false;
+    size_t write = 0;
+    for (size_t read = 0; read < _updating.size(); ++read) {
+        Behaviour* behaviour = _updating[read];
+        if (behaviour == nullptr) continue;
+        behaviour->_slot = static_cast<int>(write);
+        _updating[write++] = behaviour;
+    }
+    _updating.resize(write);
+}
+
+void World::AddEnabled(Behaviour* behaviour) {
+    if (!behaviour->_started) {
+        if (!behaviour->_pendingStart) {
+            behaviour->_pendingStart = true;
+            _pendingStart.push_back(behaviour);
+        }
+        return;
+    }
+    if (behaviour->_slot < 0) {
+        behaviour->_slot = static_cast<int>(_updating.size());
+        _updating.push_back(behaviour);
+    }
+}
+
+void World::RemoveEnabled(Behaviour* behaviour) {
+    if (behaviour->_pendingStart) {
+        behaviour->_pendingStart = false;
+        auto it = std::find(_pendingStart.begin(), _pendingStart.end(), behaviour);
+        if (it != _pendingStart.end()) *it = nullptr;
+    }
+    if (behaviour->_slot >= 0) {
+        _updating[static_cast<size_t>(behaviour->_slot)] = nullptr;
+        behaviour->_slot = -1;
+        _updatingHasGaps = true;
+    }
+}
+
+void World::QueueDestroy(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        if (gameObject->_destroyQueued) return;
+        gameObject->_destroyQueued = true;
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (component->_destroyQueued) return;
+        component->_destroyQueued = true;
+    } else {
+        Log::Error("Destroy: this kind of object cannot be destroyed");
+        return;
+    }
+    _destroyQueue.emplace_back(object);
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        Ref<GameObject> alive(gameObject);
+        gameObject->_destroyQueued = true;
+        gameObject->RefreshActivation();  // OnDisable and routine stops for the whole hierarchy
+        // OnDestroy for every object of the hierarchy, parents before children.
+        std::vector<Ref<GameObject>> hierarchy{Ref<GameObject>(gameObject)};
+        for (size_t i = 0; i < hierarchy.size(); ++i) {
+            GameObject* current = hierarchy[i].Get();
+            if (current == nullptr) continue;
+            for (size_t c = 0; c < current->_children.size(); ++c) hierarchy.emplace_back(current->_children[c].get());
+            for (size_t c = 0; c < current->_components.size(); ++c) current->_components[c]->RunDestroyHook();
+        }
+        if (!alive) return;
+        auto owned = gameObject->DetachFromOwner();
+        owned.reset();
+        return;
+    }
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(component) != nullptr) {
+            Log::Error("Destroying the transform component is not allowed.", component);
+            return;
+        }
+        component->_destroyQueued = true;
+        component->Deactivate();
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->StopAllRoutines();
+        component->RunDestroyHook();
+        auto owned = component->gameObject()->RemoveComponent(component);
+        owned.reset();
+    }
+}
+
+void World::ProcessDestroys() {
+    // Index loop: OnDestroy hooks may destroy further objects; those go in this same pass.
+    for (size_t i = 0; i < _destroyQueue.size(); ++i) {
+        Object* object = _destroyQueue[i].Get();
+        if (object != nullptr) DestroyNow(object);
+    }
+    _destroyQueue.clear();
+}
+
+std::vector<Component*> World::CollectComponents(bool includeInactive) const {
+    std::vector<Component*> result;
+    std::vector<GameObject*> stack;
+    for (Scene* scene : _scenes->AllScenes()) {
+        for (size_t r = 0; r < scene->RootCount(); ++r) {
+            stack.push_back(scene->RootAt(r));
+            while (!stack.empty()) {
+                GameObject* object = stack.back();
+                stack.pop_back();
+                if (!includeInactive && !object->ActiveInHierarchy()) continue;
+                for (size_t c = 0; c < object->ComponentCount(); ++c) result.push_back(object->ComponentAt(c));
+                for (size_t c = object->ChildCount(); c > 0; --c) stack.push_back(object->ChildAt(c - 1));
+            }
+        }
+    }
+    return result;
+}
+
+template <class F>
+void World::ForEachAwake(F&& call) {
+    // Refs first: a handler may destroy other objects at once.
+    std::vector<Ref<Behaviour>> behaviours;
+    for (Component* component : CollectComponents(false)) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (behaviour != nullptr && behaviour->_awoken) behaviours.emplace_back(behaviour);
+    }
+    for (auto& ref : behaviours) {
+        if (Behaviour* behaviour = ref.Get()) SafeCall(behaviour, [&] { call(behaviour); });
+    }
+}
+
+void World::SetApplicationPause(bool paused) {
+    ForEachAwake([paused](Behaviour* behaviour) { behaviour->OnApplicationPause(paused); });
+}
+
+void World::SetApplicationFocus(bool focused) {
+    ForEachAwake([focused](Behaviour* behaviour) { behaviour->OnApplicationFocus(focused); });
+}
+
+void World::Quit() {
+    _quitting = true;
+    ForEachAwake([](Behaviour* behaviour) { behaviour->OnApplicationQuit(); });
+}
+
+}  // namespace engine
