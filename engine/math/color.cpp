@@ -49,26 +49,30 @@ Color LerpUnclamped(const Color& a, const Color& b, float t) {
 float Grayscale(const Color& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
 
 void RGBToHSV(const Color& color, float& h, float& s, float& v) {
-    // The dominant channel picks the sextant pair: red around 0, green around 1/3, blue around 2/3.
-    float offset = 0.0f, dominant = color.r, next = color.g, previous = color.b;
+    // The largest channel picks the hue sector (red at 0, green at 2/6, blue at 4/6); the other two,
+    // in hue order, say how far round from it.
+    struct Sector {
+        float offset, dominant, next, previous;
+    };
+    Sector sector{0.0f, color.r, color.g, color.b};
     if (color.b > color.g && color.b > color.r) {
-        offset = 4.0f, dominant = color.b, next = color.r, previous = color.g;
+        sector = {4.0f, color.b, color.r, color.g};
     } else if (color.g > color.r) {
-        offset = 2.0f, dominant = color.g, next = color.b, previous = color.r;
+        sector = {2.0f, color.g, color.b, color.r};
     }
-    v = dominant;
-    if (dominant == 0.0f) {
+    v = sector.dominant;
+    if (sector.dominant == 0.0f) {
         h = 0.0f;
         s = 0.0f;
         return;
     }
-    const float delta = dominant - std::min(next, previous);
+    const float delta = sector.dominant - std::min(sector.next, sector.previous);
     if (delta == 0.0f) {
         s = 0.0f;
-        h = offset + (next - previous);
+        h = sector.offset + (sector.next - sector.previous);
     } else {
-        s = delta / dominant;
-        h = offset + (next - previous) / delta;
+        s = delta / sector.dominant;
+        h = sector.offset + (sector.next - sector.previous) / delta;
     }
     h /= 6.0f;
     if (h < 0.0f) h += 1.0f;

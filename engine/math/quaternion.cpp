@@ -16,7 +16,7 @@ constexpr double kRadToDegD = 180.0 / 3.14159265358979323846;
 constexpr float kSameRotationDot = 1.0f - 1e-6f;
 
 // Closer to a pole than this (relative size of the two half-angle pairs below), the split between yaw and
-// roll is float noise and moves every axis by less than about 1e-6: roll reads 0 there.
+// roll is float noise that moves an axis by a few millionths at most: roll reads 0 there.
 constexpr double kPoleTolerance = 1e-6;
 
 // Within 1e-6 rad of opposite, the half-way quaternion has no usable axis.
@@ -30,7 +30,7 @@ float NormalizeDegrees(double degrees) {
     return result + 0.0f;
 }
 
-Quaternion Raw(const glm::dvec4& xyzw) {
+Quaternion FromDouble(const glm::dvec4& xyzw) {
     return Quat(static_cast<float>(xyzw.x), static_cast<float>(xyzw.y), static_cast<float>(xyzw.z),
                 static_cast<float>(xyzw.w));
 }
@@ -124,7 +124,7 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     const glm::dvec3 c = glm::cross(a, b);
     const glm::dvec4 halfway(c, lengths + glm::dot(a, b));
     const double size = glm::length(halfway);
-    if (size > kOppositeTolerance * lengths) return Normalize(Raw(halfway / size));
+    if (size > kOppositeTolerance * lengths) return Normalize(FromDouble(halfway / size));
     // Opposite: half a turn about an axis perpendicular to `from`, preferring up for a horizontal one.
     Vector3 axis = Cross(from, Vectors::right);
     if (SqrMagnitude(axis) < 1e-6f * SqrMagnitude(from)) axis = Cross(from, Vectors::up);

@@ -33,23 +33,22 @@ private:
 };
 
 struct State {
-    SeededSource seeded{Random::kDefaultSeed};
-    std::unique_ptr<RandomSource> installed;
+    State() {
+        // Registered on first use; returns the shared generator to its default between tests.
+        StaticState::Register([this] {
+            installed.reset();
+            seeded.Seed(Random::kDefaultSeed);
+        });
+    }
 
     RandomSource& Current() { return installed ? *installed : seeded; }
+
+    SeededSource seeded{Random::kDefaultSeed};
+    std::unique_ptr<RandomSource> installed;
 };
 
 State& GetState() {
     static State state;
-    static const bool registered = [] {
-        StaticState::Register([] {
-            State& s = GetState();
-            s.installed.reset();
-            s.seeded.Seed(Random::kDefaultSeed);
-        });
-        return true;
-    }();
-    (void)registered;
     return state;
 }
 }  // namespace

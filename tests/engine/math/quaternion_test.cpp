@@ -107,15 +107,33 @@ TEST(QuaternionTest, PitchBetween330And345SurvivesRoundTrip) {
 }
 
 TEST(QuaternionTest, EulerAnglesRebuildTheSameRotation) {
-    // Includes the poles, where roll folds into yaw but the rotation must not change.
-    const Vector3 inputs[] = {{-85, 170, -120}, {45, -30, 60}, {0, 0, 179}, {90, 30, 40}, {-90, 10, 25}, {89.99f, 5, 7}};
+    const Vector3 inputs[] = {{-85, 170, -120}, {45, -30, 60}, {0, 0, 179}, {89.99f, 5, 7}, {-89.999f, 50, 70}};
     for (const Vector3& input : inputs) {
         SCOPED_TRACE(testing::Message() << input.x << ", " << input.y << ", " << input.z);
         const Quaternion q = Euler(input);
-        ExpectSameRotation(Euler(EulerAngles(q)), q, 1e-3f);
+        ExpectSameRotation(Euler(EulerAngles(q)), q);
     }
-    EXPECT_NEAR(EulerAngles(Euler(90, 30, 40)).x, 90.0f, 1e-3f);
-    EXPECT_NEAR(EulerAngles(Euler(-90, 30, 40)).x, 270.0f, 1e-3f);
+}
+
+TEST(QuaternionTest, EulerAnglesAtPolesFoldRollIntoYaw) {
+    struct Case {
+        const char* why;
+        Vector3 input;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"pitch +90: yaw - roll", {90, 30, 40}, {90, 350, 0}},
+        {"pitch -90: yaw + roll", {-90, 30, 40}, {270, 70, 0}},
+        {"pitch +90 without roll", {90, 200, 0}, {90, 200, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Vector3 angles = EulerAngles(Euler(c.input));
+        ExpectDegrees(angles.x, c.expected.x, 1e-3f);
+        ExpectDegrees(angles.y, c.expected.y, 1e-3f);
+        ExpectDegrees(angles.z, c.expected.z, 1e-3f);
+        ExpectSameRotation(Euler(angles), Euler(c.input));
+    }
 }
 
 TEST(QuaternionTest, LookRotationMapsForwardAndUp) {
