@@ -58,6 +58,13 @@ struct TaskState {
         continuations.clear();
         for (auto& continuation : pending) continuation();
     }
+    // Nobody can complete this task any more: drop the waiting continuations, which destroys the
+    // coroutine frames they would have resumed (they would otherwise keep each other alive).
+    void Abandon() {
+        if (done) return;
+        auto pending = std::move(continuations);
+        continuations.clear();
+    }
     void Then(std::function<void()> continuation) {
         if (done) {
             continuation();
@@ -67,9 +74,22 @@ struct TaskState {
     }
 };
 
+// Held by everything that can still complete a task; the last one to go abandons it if unfinished.
+template <class T>
+struct Completer {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    Completer() = default;
+    Completer(const Completer&) = delete;
+    Completer& operator=(const Completer&) = delete;
+    ~Completer() { state->Abandon(); }
+};
+
 template <class T>
 struct TaskPromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    ~TaskPromiseBase() { state->Abandon(); }
     Task<T> get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
@@ -197,29 +217,29 @@ class TaskCompletionSource {
 public:
     using State = detail::TaskState<T>;
 
-    Task<T> GetTask() const { return Task<T>(_state); }
-    bool IsCompleted() const { return _state->done; }
+    Task<T> GetTask() const { return Task<T>(_completer->state); }
+    bool IsCompleted() const { return _completer->state->done; }
 
     template <class U = T>
         requires(!std::is_void_v<T>)
     bool TrySetResult(U&& value) {
-        if (_state->done) return false;
-        _state->value.emplace(std::forward<U>(value));
-        _state->Finish();
+        if (_completer->state->done) return false;
+        _completer->state->value.emplace(std::forward<U>(value));
+        _completer->state->Finish();
         return true;
     }
     bool TrySetResult()
         requires std::is_void_v<T>
     {
-        if (_state->done) return false;
-        _state->value.emplace();
-        _state->Finish();
+        if (_completer->state->done) return false;
+        _completer->state->value.emplace();
+        _completer->state->Finish();
         return true;
     }
     bool TrySetException(std::exception_ptr error) {
-        if (_state->done) return false;
-        _state->error = error;
-        _state->Finish();
+        if (_completer->state->done) return false;
+        _completer->state->error = error;
+        _completer->state->Finish();
         return true;
     }
     template <class U = T>
@@ -237,7 +257,7 @@ public:
     }
 
 private:
-    std::shared_ptr<State> _state = std::make_shared<State>();
+    std::shared_ptr<detail::Completer<T>> _completer = std::make_shared<detail::Completer<T>>();
 };
 
 }  // namespace engine

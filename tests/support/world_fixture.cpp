@@ -6,6 +6,8 @@ WorldFixture::WorldFixture() : _world(std::make_unique<engine::World>()) {}
 
 WorldFixture::~WorldFixture() { _world.reset(); }
 
+void WorldFixture::TearDown() { _world.reset(); }
+
 void WorldFixture::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) _world->Step(dt);
 }

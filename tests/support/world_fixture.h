@@ -19,6 +19,9 @@ protected:
 
     WorldFixture();
     ~WorldFixture() override;
+    // The world is torn down here, while the derived fixture's members still live: objects'
+    // OnDisable and OnDestroy may still write into them.
+    void TearDown() override;
 
     engine::World& world() { return *_world; }
     LogCapture& log() { return _log; }

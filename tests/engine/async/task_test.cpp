@@ -1,0 +1,100 @@
+#include "tests/support/world_fixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+using testing_support::WorldFixture;
+
+class TaskTest : public WorldFixture {};
+
+engine::Task<int> Doubled(engine::Task<int> input) {
+    int value = co_await input;
+    co_return value * 2;
+}
+
+TEST_F(TaskTest, AwaitersResumeInlineWhenTheSourceCompletes) {
+    engine::TaskCompletionSource<int> source;
+    auto task = Doubled(source.GetTask());
+    EXPECT_FALSE(task.IsCompleted());
+    source.SetResult(21);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 42);
+    EXPECT_FALSE(source.TrySetResult(1));
+}
+
+engine::Task<void> Fails() {
+    co_await engine::NextFrame{};
+    throw std::runtime_error("lost connection");
+}
+
+engine::Task<std::string> Catches() {
+    try {
+        co_await Fails();
+    } catch (const std::exception& error) {
+        co_return std::string("caught: ") + error.what();
+    }
+    co_return "none";
+}
+
+TEST_F(TaskTest, ExceptionReachesTheAwaiter) {
+    auto task = Catches();
+    Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), "caught: lost connection");
+    EXPECT_TRUE(log().Entries().empty());
+}
+
+TEST_F(TaskTest, ForgetLogsTheExceptionInsteadOfLosingIt) {
+    Fails().Forget();
+    Step();
+    EXPECT_EQ(log().Count("Exception: lost connection"), 1);
+}
+
+engine::Task<int> WaitsRealTime() {
+    co_await engine::RealSeconds(2.0f);
+    co_return 7;
+}
+
+TEST_F(TaskTest, TaskWaitsRunOnTheWorldClockAndSurviveSceneObjects) {
+    auto task = WaitsRealTime();
+    engine::Time::SetTimeScale(0.0f);
+    StepSeconds(1.9f);
+    EXPECT_FALSE(task.IsCompleted());
+    StepSeconds(0.2f);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 7);
+}
+
+class Host : public engine::Behaviour {};
+
+engine::Routine AwaitInRoutine(engine::Task<int> task, int& out) {
+    out = co_await task;
+}
+
+TEST_F(TaskTest, RoutineAwaitingATaskEndsQuietlyWhenItsOwnerDies) {
+    auto* host = Spawn<Host>("Host");
+    engine::TaskCompletionSource<int> source;
+    int out = 0;
+    host->StartRoutine(AwaitInRoutine(source.GetTask(), out));
+    engine::Destroy(host->gameObject());
+    Step();
+    source.SetResult(5);
+    EXPECT_EQ(out, 0);
+
+    auto* other = Spawn<Host>("Other");
+    engine::TaskCompletionSource<int> second;
+    other->StartRoutine(AwaitInRoutine(second.GetTask(), out));
+    second.SetResult(9);
+    EXPECT_EQ(out, 9);
+}
+
+TEST_F(TaskTest, AbandonedAwaitDoesNotLeakItsFrame) {
+    // LeakSanitizer checks this: the source dies uncompleted and takes the waiting frame with it.
+    auto source = std::make_unique<engine::TaskCompletionSource<int>>();
+    auto task = Doubled(source->GetTask());
+    source.reset();
+    EXPECT_FALSE(task.IsCompleted());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "engine/content/resources.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+using testing_support::WorldFixture;
+
+class Marker : public engine::Behaviour {
+public:
+    static inline int destroyed = 0;
+    static inline int started = 0;
+
+protected:
+    void Start() override { ++started; }
+    void OnDestroy() override { ++destroyed; }
+};
+
+class SceneManagerTest : public WorldFixture {
+protected:
+    SceneManagerTest() {
+        Marker::destroyed = 0;
+        Marker::started = 0;
+        auto build = [](const char* name) {
+            return [name](engine::Scene&) { engine::GameObject::Create(name)->AddComponent<Marker>(); };
+        };
+        scenes().RegisterScene("Main", build("MainRoot"));
+        scenes().RegisterScene("Level1", build("Level1Root"));
+        scenes().RegisterScene("Level2", build("Level2Root"));
+    }
+    engine::SceneManager& scenes() { return world().Scenes(); }
+};
+
+TEST_F(SceneManagerTest, LoadCompletesAtTheEndOfTheFrameAndWakesTheSceneTogether) {
+    auto operation = scenes().LoadSceneAsync("Main");
+    ASSERT_NE(operation, nullptr);
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_EQ(scenes().GetSceneByName("Main"), nullptr);
+    Step();
+    EXPECT_TRUE(operation->IsDone());
+    engine::Scene* main = scenes().GetSceneByName("Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->BuildIndex(), 0);
+    EXPECT_EQ(scenes().GetActiveScene(), main);
+    EXPECT_EQ(scenes().SceneCount(), 1);  // the start-up scene was replaced
+    EXPECT_EQ(Marker::started, 0);
+    Step();
+    EXPECT_EQ(Marker::started, 1);
+}
+
+TEST_F(SceneManagerTest, AdditiveLoadKeepsScenesAndUnloadDestroysOnlyItsObjects) {
+    scenes().LoadSceneAsync("Main");
+    Step();
+    auto level = scenes().LoadSceneAsync(1, engine::LoadSceneMode::Additive);
+    Step();
+    EXPECT_EQ(scenes().SceneCount(), 2);
+    EXPECT_EQ(scenes().GetActiveScene()->Name(), "Main");
+    ASSERT_TRUE(scenes().SetActiveScene(scenes().GetSceneByBuildIndex(1)));
+    EXPECT_EQ(engine::GameObject::Create("Spawned")->scene()->Name(), "Level1");
+
+    auto unload = scenes().UnloadSceneAsync("Level1");
+    ASSERT_NE(unload, nullptr);
+    Step();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(Marker::destroyed, 1);
+    EXPECT_EQ(scenes().SceneCount(), 1);
+    EXPECT_EQ(scenes().GetActiveScene()->Name(), "Main");
+    EXPECT_EQ(scenes().UnloadSceneAsync("Level1"), nullptr);
+}
+
+TEST_F(SceneManagerTest, KeptObjectsSurviveASingleLoad) {
+    auto* kept = engine::GameObject::Create("Kept");
+    engine::Ref<engine::GameObject> keptRef(kept);
+    engine::DontDestroyOnLoad(kept);
+    scenes().LoadSceneAsync("Level1");
+    Step();
+    scenes().LoadSceneAsync("Level2");
+    Step();
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(kept->scene()->Name(), "DontDestroyOnLoad");
+    EXPECT_EQ(Marker::destroyed, 1);
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsAnErrorAndNoOperation) {
+    EXPECT_EQ(scenes().LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(scenes().LoadSceneAsync(7), nullptr);
+    EXPECT_EQ(log().Count("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings."),
+              1);
+}
+
+engine::Routine LoadAndWait(bool& loaded) {
+    auto operation = engine::World::Current().Scenes().LoadSceneAsync("Level1", engine::LoadSceneMode::Additive);
+    co_await operation->Done();
+    loaded = true;
+}
+
+class Loader : public engine::Behaviour {};
+
+TEST_F(SceneManagerTest, RoutineAwaitsALoad) {
+    auto* loader = Spawn<Loader>("Loader");
+    engine::DontDestroyOnLoad(loader->gameObject());
+    bool loaded = false;
+    loader->StartRoutine(LoadAndWait(loaded));
+    EXPECT_FALSE(loaded);
+    Step();
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(SceneManagerTest, InstantiateBuildsTheWholeCopyBeforeItWakes) {
+    struct Part : engine::Behaviour {
+        engine::GameObject* childSeenAtWake = nullptr;
+        void Awake() override {
+            childSeenAtWake = gameObject()->ChildCount() > 0 ? gameObject()->ChildAt(0) : nullptr;
+        }
+    };
+    engine::Resources::RegisterTemplate("Props/Crate", [](engine::GameObject& root, const nlohmann::json&) {
+        root.AddComponent<Part>();
+        engine::GameObject::Create("Lid", root.transform());
+    });
+    const engine::Template* crate = engine::Resources::LoadTemplate("Props/Crate");
+    ASSERT_NE(crate, nullptr);
+    auto* part = engine::Instantiate<Part>(*crate);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->gameObject()->Name(), "Crate(Clone)");
+    EXPECT_NE(part->childSeenAtWake, nullptr);
+    EXPECT_EQ(engine::Resources::LoadTemplate("Props/None"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AsyncResourceLoadsCompleteOnALaterFrame) {
+    engine::Resources::RegisterAsset<std::string>("Text/Hello", std::make_shared<std::string>("hello"));
+    auto task = engine::Resources::LoadAsync<std::string>("Text/Hello");
+    auto missing = engine::Resources::LoadAsync<std::string>("Text/Missing");
+    auto wrongType = engine::Resources::Load<int>("Text/Hello");
+    EXPECT_FALSE(task.IsCompleted());
+    Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(*task.Result(), "hello");
+    EXPECT_EQ(missing.Result(), nullptr);
+    EXPECT_EQ(wrongType, nullptr);
+}
+
+}  // namespace
