@@ -1,1 +1,42 @@
-int main() { return 0; }
+// The game executable: boots the world with the persistent "Main" scene and plays frames headless
+// on the virtual clock (or paced against the wall clock) for the given number of seconds.
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Corvane: the tank game, headless"};
+    double seconds = 30.0;
+    int framesPerSecond = 60;
+    bool realtime = false;
+    app.add_option("-s,--seconds", seconds, "seconds of play to run")->check(CLI::NonNegativeNumber);
+    app.add_option("--fps", framesPerSecond, "frames per second of the virtual clock")->check(CLI::Range(1, 1000));
+    app.add_flag("--realtime", realtime, "pace frames against the wall clock");
+    CLI11_PARSE(app, argc, argv);
+
+    engine::World world;
+    world.Scenes().RegisterScene("Main", [](engine::Scene&) { engine::GameObject::Create("Main"); });
+    world.Scenes().LoadSceneAsync("Main");
+
+    const float frame = 1.0f / static_cast<float>(framesPerSecond);
+    const auto frames = static_cast<long long>(seconds * framesPerSecond + 0.5);
+    auto next = std::chrono::steady_clock::now();
+    for (long long i = 0; i < frames; ++i) {
+        world.Step(frame);
+        if (realtime) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(frame));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    engine::Log::Info("Played " + std::to_string(frames) + " frames (" + std::to_string(world.GetClock().realTime) +
+                      " s) in scene " + world.Scenes().GetActiveScene()->Name());
+    world.Quit();
+    return 0;
+}

@@ -88,12 +88,6 @@ public:
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) { return a._ticks <=> b._ticks; }
 
 private:
-    // Offset of local time from UTC at the instant utcTicks, in ticks.
-    static int64_t LocalOffsetAtUtc(int64_t utcTicks);
-    // Offset of local time from UTC for a local wall-clock time.
-    static int64_t LocalOffsetAtLocal(int64_t localTicks);
-    friend class DateTimeFormatter;
-
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };
