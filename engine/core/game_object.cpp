@@ -82,14 +82,22 @@ void GameObject::RefreshActivation() {
     // Index loops with re-checks: hooks may add components or children, or flip activation again.
     if (active) {
         for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) _components[i]->Activate();
-        for (size_t i = 0; i < _children.size() && _activeInHierarchy; ++i) _children[i]->RefreshActivation();
     } else {
         for (size_t i = 0; i < _components.size() && !_activeInHierarchy; ++i) {
             Component* component = _components[i].get();
             component->Deactivate();
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->StopAllRoutines();
         }
-        for (size_t i = 0; i < _children.size() && !_activeInHierarchy; ++i) _children[i]->RefreshActivation();
+    }
+    if (_children.empty() || _activeInHierarchy != active) return;
+    // A snapshot of the children: a hook may reparent or destroy one of them meanwhile.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (_activeInHierarchy != active) return;
+        GameObject* object = child.Get();
+        if (object != nullptr && object->_parent == this) object->RefreshActivation();
     }
 }
 

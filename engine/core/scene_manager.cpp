@@ -119,7 +119,11 @@ Scene* SceneManager::Build(int buildIndex) {
     SafeCall(nullptr, [&] { registered.builder(*scene); });
     _world._buildingScene = previous;
     scene->_loaded = true;
-    for (size_t i = 0; i < scene->_roots.size(); ++i) scene->_roots[i]->RefreshActivation();
+    // A snapshot: a root's Awake may move it to the kept scene (a persistent singleton) or add roots.
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& root : scene->_roots) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (GameObject* object = root.Get()) object->RefreshActivation();
     return scene;
 }
 

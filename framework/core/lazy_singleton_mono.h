@@ -55,7 +55,7 @@ T* LazySingletonMono<T>::I() {
     if (slot) return slot.Get();
     // Adding the component runs its Awake at once; that reads I() again, and the search above then
     // finds the new component (the engine lists a component while it wakes) and accepts it.
-    auto* object = engine::GameObject::Create("[" + engine::ShortTypeName<T>() + "]");
+    engine::GameObject* object = engine::GameObject::Create("[" + engine::ShortTypeName<T>() + "]");
     T* created = object->AddComponent<T>();
     slot = created;
     return slot.Get();

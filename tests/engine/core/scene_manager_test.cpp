@@ -141,3 +141,25 @@ TEST_F(SceneManagerTest, AsyncResourceLoadsCompleteOnALaterFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeepsItself : public engine::Behaviour {
+protected:
+    void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(SceneManagerTest, RootMovedToTheKeptSceneWhileWakingDoesNotSkipTheNextRoot) {
+    world().Scenes().RegisterScene("WithRunner", [](engine::Scene&) {
+        engine::GameObject::Create("Runner")->AddComponent<KeepsItself>();
+        engine::GameObject::Create("After")->AddComponent<Marker>();
+    });
+    world().Scenes().LoadSceneAsync("WithRunner");
+    Step();
+    auto* after = world().FindObjectOfType<Marker>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(world().FindObjectOfType<KeepsItself>()->gameObject()->scene()->Name(), "DontDestroyOnLoad");
+}
+
+}  // namespace
