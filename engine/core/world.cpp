@@ -106,7 +106,7 @@ void World::RunStarts() {
         Behaviour* behaviour = _pendingStart[i];
         if (behaviour == nullptr) continue;
         _pendingStart[i] = nullptr;
-        behaviour->_pendingStart = false;
+        behaviour->_pendingSlot = -1;
         behaviour->_started = true;
         behaviour->_slot = static_cast<int>(_updating.size());
         _updating.push_back(behaviour);
@@ -152,8 +152,8 @@ void World::CompactUpdating() {
 
 void World::AddEnabled(Behaviour* behaviour) {
     if (!behaviour->_started) {
-        if (!behaviour->_pendingStart) {
-            behaviour->_pendingStart = true;
+        if (behaviour->_pendingSlot < 0) {
+            behaviour->_pendingSlot = static_cast<int>(_pendingStart.size());
             _pendingStart.push_back(behaviour);
         }
         return;
@@ -165,10 +165,9 @@ void World::AddEnabled(Behaviour* behaviour) {
 }
 
 void World::RemoveEnabled(Behaviour* behaviour) {
-    if (behaviour->_pendingStart) {
-        behaviour->_pendingStart = false;
-        auto it = std::find(_pendingStart.begin(), _pendingStart.end(), behaviour);
-        if (it != _pendingStart.end()) *it = nullptr;
+    if (behaviour->_pendingSlot >= 0) {
+        _pendingStart[static_cast<size_t>(behaviour->_pendingSlot)] = nullptr;
+        behaviour->_pendingSlot = -1;
     }
     if (behaviour->_slot >= 0) {
         _updating[static_cast<size_t>(behaviour->_slot)] = nullptr;

@@ -52,7 +52,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (_state != State::Playing) return;
-    _time += useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    _time += useUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
     if (_time < duration) return;
     if (!loop) {
         StopAndNotify();
