@@ -1,11 +1,12 @@
 #include "engine/platform/date_time.h"
 
 #include "engine/core/static_state.h"
-#include "engine/platform/calendar.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -22,6 +23,37 @@ int64_t FloorDivide(int64_t value, int64_t divisor) {
     return quotient;
 }
 
+// Proleptic Gregorian calendar on day numbers counted from 0001-01-01 (day 0). The arithmetic
+// works on 400-year eras starting in March, so leap days fall at the end of each year.
+constexpr int64_t kDaysTo1970 = 719'162;
+
+int64_t DaysFromCivil(int64_t year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146'097 + dayOfEra - 719'468 + kDaysTo1970;
+}
+
+struct Civil {
+    int year;
+    int month;
+    int day;
+};
+
+Civil CivilFromDays(int64_t days) {
+    const int64_t z = days - kDaysTo1970 + 719'468;
+    const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const int64_t dayOfEra = z - era * 146'097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    const int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+}
+
 int64_t Clamp(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::kMaxTicks); }
 
 // Offset of local time from UTC at the instant utcTicks. The zone rules come from the C library,
@@ -31,8 +63,7 @@ int64_t LocalOffsetAtUtc(int64_t utcTicks) {
     const std::time_t instant = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) return 0;
-    const int64_t localDays = calendar::DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) -
-                              calendar::kDaysTo1970;
+    const int64_t localDays = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - kDaysTo1970;
     const int64_t localSeconds = localDays * 86'400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     return (localSeconds - seconds) * kTicksPerSecond;
 }
@@ -70,8 +101,7 @@ DateTime::DateTime(int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind
     if (ticks < 0 || ticks > kMaxTicks) throw std::out_of_range("DateTime: the ticks lie outside the calendar's range");
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : _kind(kind) {
     if (DaysInMonth(year, month) == 0 || day < 1 || day > DaysInMonth(year, month))
         throw std::out_of_range("DateTime: year, month and day describe no representable date");
@@ -79,7 +109,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw std::out_of_range("DateTime: hour, minute and second describe no representable time");
     if (millisecond < 0 || millisecond > 999)
         throw std::out_of_range("DateTime: the millisecond must lie between 0 and 999");
-    const int64_t days = calendar::DaysFromCivil(year, month, day);
+    const int64_t days = DaysFromCivil(year, month, day);
     _ticks = days * kTicksPerDay + hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
              second * kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
 }
@@ -99,13 +129,13 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-int DateTime::Year() const { return calendar::CivilFromDays(_ticks / kTicksPerDay).year; }
-int DateTime::Month() const { return calendar::CivilFromDays(_ticks / kTicksPerDay).month; }
-int DateTime::Day() const { return calendar::CivilFromDays(_ticks / kTicksPerDay).day; }
+int DateTime::Year() const { return CivilFromDays(_ticks / kTicksPerDay).year; }
+int DateTime::Month() const { return CivilFromDays(_ticks / kTicksPerDay).month; }
+int DateTime::Day() const { return CivilFromDays(_ticks / kTicksPerDay).day; }
 
 int DateTime::DayOfYear() const {
     const int64_t days = _ticks / kTicksPerDay;
-    return static_cast<int>(days - calendar::DaysFromCivil(Year(), 1, 1)) + 1;
+    return static_cast<int>(days - DaysFromCivil(Year(), 1, 1)) + 1;
 }
 
 engine::DayOfWeek DateTime::DayOfWeek() const {
@@ -127,7 +157,8 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 }
 
 DateTime DateTime::operator-(TimeSpan span) const {
-    if (span.Ticks() == INT64_MIN) throw std::out_of_range("DateTime: the result lies outside the calendar's range");
+    if (span.Ticks() == std::numeric_limits<int64_t>::min())
+        throw std::out_of_range("DateTime: the result lies outside the calendar's range");
     return AddTicks(-span.Ticks());
 }
 
@@ -150,8 +181,8 @@ DateTime SystemClock::UtcNow() {
 }
 
 void SystemClock::SetFakeNow(DateTime utc) {
-    GetClockState().fakeUtc = utc.Kind() == DateTimeKind::Local ? utc.ToUniversalTime()
-                                                               : DateTime::SpecifyKind(utc, DateTimeKind::Utc);
+    GetClockState().fakeUtc =
+        utc.Kind() == DateTimeKind::Local ? utc.ToUniversalTime() : DateTime::SpecifyKind(utc, DateTimeKind::Utc);
 }
 
 void SystemClock::ClearFake() { GetClockState().fakeUtc.reset(); }

@@ -42,9 +42,7 @@ public:
     double TotalHours() const { return static_cast<double>(_ticks) / static_cast<double>(kTicksPerHour); }
     double TotalMinutes() const { return static_cast<double>(_ticks) / static_cast<double>(kTicksPerMinute); }
     double TotalSeconds() const { return static_cast<double>(_ticks) / static_cast<double>(kTicksPerSecond); }
-    double TotalMilliseconds() const {
-        return static_cast<double>(_ticks) / static_cast<double>(kTicksPerMillisecond);
-    }
+    double TotalMilliseconds() const { return static_cast<double>(_ticks) / static_cast<double>(kTicksPerMillisecond); }
 
     // Throw std::out_of_range on overflow.
     TimeSpan operator+(TimeSpan other) const;

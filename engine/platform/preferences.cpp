@@ -1,0 +1,198 @@
+#include "engine/platform/preferences.h"
+
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// Writes `text` to a temporary file beside `path`, flushes it to the disk and renames it over
+// `path`. On failure the temporary file is removed and `error` says why.
+bool WriteReplacing(const fs::path& path, const std::string& text, std::string& error) {
+    std::error_code ec;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) {
+            error = "cannot create the folder: " + ec.message();
+            return false;
+        }
+    }
+    fs::path temporary = path;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::string("cannot create the temporary file: ") + std::strerror(errno);
+        return false;
+    }
+    size_t written = 0;
+    bool ok = true;
+    while (ok && written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n > 0) {
+            written += static_cast<size_t>(n);
+        } else if (n < 0 && errno != EINTR) {
+            error = std::string("cannot write: ") + std::strerror(errno);
+            ok = false;
+        }
+    }
+    // Without the flush a crash soon after the rename can leave an empty file in its place.
+    if (ok && ::fsync(fd) != 0) {
+        error = std::string("cannot flush: ") + std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = std::string("cannot close: ") + std::strerror(errno);
+        ok = false;
+    }
+    if (ok) {
+        fs::rename(temporary, path, ec);
+        if (ec) {
+            error = "cannot replace the file: " + ec.message();
+            ok = false;
+        }
+    }
+    if (!ok) fs::remove(temporary, ec);
+    return ok;
+}
+}  // namespace
+
+template <class T>
+T MemoryPreferenceStore::Get(std::string_view key, T defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void MemoryPreferenceStore::Set(std::string_view key, Value value) {
+    auto it = _values.find(key);
+    if (it == _values.end()) {
+        _values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    _unsaved = true;
+}
+
+std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+int32_t MemoryPreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    return Get<int32_t>(key, defaultValue);
+}
+
+void MemoryPreferenceStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+
+float MemoryPreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get<float>(key, defaultValue);
+}
+
+void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning(fmt::format("PlayerPrefs: \"{}\" not stored: {} is not a finite number", key, value));
+        return;
+    }
+    Set(key, value);
+}
+
+bool MemoryPreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+void MemoryPreferenceStore::DeleteKey(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _unsaved = true;
+}
+
+void MemoryPreferenceStore::DeleteAll() {
+    if (_values.empty()) return;
+    _values.clear();
+    _unsaved = true;
+}
+
+bool MemoryPreferenceStore::Save() {
+    _unsaved = false;
+    return true;
+}
+
+JsonFilePreferenceStore::JsonFilePreferenceStore(std::filesystem::path path) : _path(std::move(path)) { Load(); }
+
+JsonFilePreferenceStore::~JsonFilePreferenceStore() {
+    if (HasUnsavedChanges()) Save();
+}
+
+void JsonFilePreferenceStore::Load() {
+    std::error_code ec;
+    if (!fs::exists(_path, ec)) return;
+    const std::string where = _path.string();
+    std::ifstream file(_path, std::ios::binary);
+    if (!file.is_open()) {
+        Log::Warning(fmt::format("PlayerPrefs: cannot read \"{}\"; starting with no stored preferences", where));
+        return;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions*/ false);
+    if (!document.is_object()) {
+        Log::Warning(fmt::format(
+            "PlayerPrefs: cannot parse \"{}\" as a JSON object; starting with no stored preferences", where));
+        return;
+    }
+    std::map<std::string, Value, std::less<>> values;
+    for (const auto& [key, member] : document.items()) {
+        if (member.is_string()) {
+            values.emplace(key, member.get<std::string>());
+        } else if (member.is_number_float()) {
+            values.emplace(key, static_cast<float>(member.get<double>()));
+        } else if (member.is_number_unsigned() && member.get<uint64_t>() <= uint64_t{INT32_MAX}) {
+            values.emplace(key, static_cast<int32_t>(member.get<uint64_t>()));
+        } else if (member.is_number_integer() && !member.is_number_unsigned() && member.get<int64_t>() >= INT32_MIN &&
+                   member.get<int64_t>() <= INT32_MAX) {
+            values.emplace(key, static_cast<int32_t>(member.get<int64_t>()));
+        } else {
+            Log::Warning(
+                fmt::format("PlayerPrefs: skipping \"{}\" in \"{}\": not a string, an int or a float", key, where));
+        }
+    }
+    Replace(std::move(values));
+}
+
+bool JsonFilePreferenceStore::Save() {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : Values()) {
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    }
+    std::string text;
+    try {
+        text = document.dump(2);
+    } catch (const nlohmann::json::type_error&) {
+        Log::Warning(
+            fmt::format("PlayerPrefs: text saved in \"{}\" is not valid UTF-8; its invalid bytes are saved as U+FFFD",
+                        _path.string()));
+        text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    std::string error;
+    if (!WriteReplacing(_path, text + "\n", error)) {
+        Log::Error(fmt::format("PlayerPrefs: cannot save \"{}\": {}", _path.string(), error));
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+}  // namespace engine

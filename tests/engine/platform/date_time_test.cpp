@@ -1,0 +1,293 @@
+#include "engine/platform/date_time.h"
+
+#include "engine/core/world.h"
+#include "tests/support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::DayOfWeek;
+using engine::SystemClock;
+using engine::TimeSpan;
+
+// Sets the process's time zone for the life of the object. POSIX rule strings need no zone files.
+class LocalZone final {
+public:
+    explicit LocalZone(const char* rule) {
+        if (const char* previous = std::getenv("TZ")) _previous = previous;
+        ::setenv("TZ", rule, 1);
+        ::tzset();
+    }
+    ~LocalZone() {
+        if (_previous) {
+            ::setenv("TZ", _previous->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";  // UTC-5, UTC-4 from March to November
+
+TEST(DateTimeTest, CalendarFieldsOfKnownDates) {
+    struct Case {
+        const char* why;
+        DateTime value;
+        int year, month, day, dayOfYear;
+        DayOfWeek dayOfWeek;
+    };
+    const Case cases[] = {
+        {"first day of the calendar", DateTime(1, 1, 1), 1, 1, 1, 1, DayOfWeek::Monday},
+        {"Unix epoch", DateTime(1970, 1, 1), 1970, 1, 1, 1, DayOfWeek::Thursday},
+        {"leap day of a 400-year leap year", DateTime(2000, 2, 29), 2000, 2, 29, 60, DayOfWeek::Tuesday},
+        {"last day of a leap year", DateTime(2024, 12, 31), 2024, 12, 31, 366, DayOfWeek::Tuesday},
+        {"March in a century non-leap year", DateTime(1900, 3, 1), 1900, 3, 1, 60, DayOfWeek::Thursday},
+        {"last moment of the calendar", DateTime::MaxValue(), 9999, 12, 31, 365, DayOfWeek::Friday},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.value.Year(), c.year);
+        EXPECT_EQ(c.value.Month(), c.month);
+        EXPECT_EQ(c.value.Day(), c.day);
+        EXPECT_EQ(c.value.DayOfYear(), c.dayOfYear);
+        EXPECT_EQ(c.value.DayOfWeek(), c.dayOfWeek);
+    }
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::kUnixEpochTicks);
+    const DateTime last = DateTime::MaxValue();
+    EXPECT_EQ(last.Hour() * 10000 + last.Minute() * 100 + last.Second(), 235959);
+    EXPECT_EQ(last.Millisecond(), 999);
+}
+
+TEST(DateTimeTest, ArithmeticCrossesMonthYearAndLeapBoundaries) {
+    struct Case {
+        const char* why;
+        DateTime result;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"into a leap day", DateTime(2024, 2, 28).AddDays(1), DateTime(2024, 2, 29)},
+        {"over a missing leap day", DateTime(2023, 2, 28).AddDays(1), DateTime(2023, 3, 1)},
+        {"century year without a leap day", DateTime(1900, 2, 28).AddDays(1), DateTime(1900, 3, 1)},
+        {"back into a leap day", DateTime(2024, 3, 1).AddDays(-1), DateTime(2024, 2, 29)},
+        {"into a new year", DateTime(2024, 12, 31, 23, 30, 0).AddMinutes(45), DateTime(2025, 1, 1, 0, 15, 0)},
+        {"a year of days over a leap year", DateTime(2024, 1, 1).AddDays(366), DateTime(2025, 1, 1)},
+        {"a fraction of a day", DateTime(2024, 1, 1).AddDays(0.5), DateTime(2024, 1, 1, 12, 0, 0)},
+        {"hours past midnight", DateTime(2024, 4, 30, 22, 0, 0).AddHours(3), DateTime(2024, 5, 1, 1, 0, 0)},
+        {"seconds round to the millisecond", DateTime(2024, 1, 1).AddSeconds(1.0004), DateTime(2024, 1, 1, 0, 0, 1)},
+        {"one millisecond back over a year", DateTime(2024, 1, 1).AddMilliseconds(-1),
+         DateTime(2023, 12, 31, 23, 59, 59, 999)},
+        {"a span added", DateTime(2024, 1, 31) + TimeSpan(1, 2, 3, 4), DateTime(2024, 2, 1, 2, 3, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.result.Ticks(), c.expected.Ticks());
+    }
+    EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc).AddDays(1).Kind(), DateTimeKind::Utc);
+}
+
+TEST(DateTimeTest, ValuesOutsideTheCalendarThrow) {
+    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 13, 1), std::out_of_range);
+    EXPECT_THROW(DateTime(0, 1, 1), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
+    EXPECT_THROW(DateTime::MinValue().AddSeconds(-1), std::out_of_range);
+    EXPECT_THROW(DateTime::MinValue().AddDays(1e300), std::out_of_range);
+    EXPECT_EQ(DateTime::DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DateTime::DaysInMonth(2100, 2), 28);
+    EXPECT_EQ(DateTime::DaysInMonth(2024, 13), 0);
+}
+
+TEST(DateTimeTest, DateAndTimeOfDaySplitTheValue) {
+    const DateTime value(2024, 5, 6, 13, 14, 15, 678, DateTimeKind::Utc);
+    EXPECT_EQ(value.Date().Ticks(), DateTime(2024, 5, 6).Ticks());
+    EXPECT_EQ(value.Date().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(value.TimeOfDay(), TimeSpan(0, 13, 14, 15, 678));
+    EXPECT_EQ((value.Date() + value.TimeOfDay()).Ticks(), value.Ticks());
+}
+
+TEST(DateTimeTest, ComparisonsAndSubtractionIgnoreTheKind) {
+    const DateTime utc(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime local(2024, 1, 1, 0, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ(utc, local);
+    EXPECT_LT(utc, local.AddTicks(1));
+    EXPECT_EQ(local - utc, TimeSpan::Zero());
+}
+
+TEST(TimeSpanTest, ComponentsAndTotals) {
+    const TimeSpan span = DateTime(2024, 1, 2, 6, 30, 15, 250) - DateTime(2024, 1, 1);
+    EXPECT_EQ(span.Days(), 1);
+    EXPECT_EQ(span.Hours(), 6);
+    EXPECT_EQ(span.Minutes(), 30);
+    EXPECT_EQ(span.Seconds(), 15);
+    EXPECT_EQ(span.Milliseconds(), 250);
+    EXPECT_DOUBLE_EQ(span.TotalSeconds(), 109'815.25);
+    EXPECT_DOUBLE_EQ(span.TotalMilliseconds(), 109'815'250.0);
+    EXPECT_DOUBLE_EQ(span.TotalMinutes(), 109'815.25 / 60.0);
+    EXPECT_DOUBLE_EQ(span.TotalHours(), 109'815.25 / 3600.0);
+    EXPECT_DOUBLE_EQ(span.TotalDays(), 109'815.25 / 86'400.0);
+
+    // A negative span has negative components.
+    const TimeSpan back = -TimeSpan::FromSeconds(3725.5);
+    EXPECT_EQ(back.Hours(), -1);
+    EXPECT_EQ(back.Minutes(), -2);
+    EXPECT_EQ(back.Seconds(), -5);
+    EXPECT_EQ(back.Milliseconds(), -500);
+}
+
+TEST(TimeSpanTest, FactoriesRoundToTheNearestMillisecond) {
+    EXPECT_EQ(TimeSpan::FromMilliseconds(0.5).Ticks(), 10'000);
+    EXPECT_EQ(TimeSpan::FromMilliseconds(-0.5).Ticks(), -10'000);
+    EXPECT_EQ(TimeSpan::FromSeconds(0.00025).Ticks(), 0);
+    EXPECT_EQ(TimeSpan::FromMinutes(1.5), TimeSpan(0, 0, 1, 30));
+    EXPECT_EQ(TimeSpan::FromHours(25), TimeSpan(1, 1, 0, 0));
+    EXPECT_EQ(TimeSpan::FromDays(-1), TimeSpan(-1, 0, 0, 0));
+    EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), std::out_of_range);
+    EXPECT_THROW(TimeSpan::FromDays(1e300), std::out_of_range);
+}
+
+TEST(DateTimeFormatTest, CustomAndStandardFormats) {
+    const DateTime value = DateTime(2024, 3, 5, 7, 8, 9, DateTimeKind::Utc).AddTicks(123'456);
+    struct Case {
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"yyyy-MM-dd HH:mm:ss", "2024-03-05 07:08:09"},
+        {"o", "2024-03-05T07:08:09.0123456Z"},
+        {"s", "2024-03-05T07:08:09"},
+        {"u", "2024-03-05 07:08:09Z"},
+        {"", "03/05/2024 07:08:09"},
+        {"d/M/yy h:m:s tt", "5/3/24 7:8:9 AM"},
+        {"ddd dddd MMM MMMM", "Tue Tuesday Mar March"},
+        {"fff FFFF fffffff", "012 0123 0123456"},
+        {"'yyyy' \\H \"at\" HH", "yyyy H at 07"},
+        {"%d", "5"},
+        {"hh t", "07 A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(value.ToString(c.format), c.expected);
+    }
+    EXPECT_EQ(DateTime(2024, 3, 5, 19, 8, 9).ToString("HH:mm:ss.FFF h tt"), "19:08:09 7 PM");
+    EXPECT_EQ(DateTime(2024, 3, 5).ToString("o"), "2024-03-05T00:00:00.0000000");
+}
+
+TEST(DateTimeFormatTest, InvalidFormatLogsAnErrorAndGivesEmptyText) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(DateTime(2024, 1, 1).ToString("'unterminated"), "");
+    EXPECT_EQ(DateTime(2024, 1, 1).ToString("x"), "");
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              (std::vector<std::string>{"DateTime.ToString: invalid format \"'unterminated\": unterminated quoted text",
+                                        "DateTime.ToString: invalid format \"x\": unknown standard format"}));
+}
+
+TEST(DateTimeFormatTest, RoundTripFormKeepsValueAndKind) {
+    LocalZone zone(kNewYork);
+    const DateTime base = DateTime(2024, 7, 15, 8, 9, 10).AddTicks(1'234'567);
+    for (DateTimeKind kind : {DateTimeKind::Utc, DateTimeKind::Local, DateTimeKind::Unspecified}) {
+        const DateTime value = DateTime::SpecifyKind(base, kind);
+        const std::string text = value.ToString("o");
+        SCOPED_TRACE(text);
+        DateTime parsed;
+        ASSERT_TRUE(DateTime::TryParse(text, parsed));
+        EXPECT_EQ(parsed.Ticks(), value.Ticks());
+        EXPECT_EQ(parsed.Kind(), kind);
+    }
+    EXPECT_EQ(DateTime::SpecifyKind(base, DateTimeKind::Local).ToString("o"), "2024-07-15T08:09:10.1234567-04:00");
+}
+
+TEST(DateTimeParseTest, AcceptedAndRefusedTexts) {
+    LocalZone zone("UTC-3");  // three hours ahead of UTC, in the POSIX sign convention
+    struct Case {
+        const char* text;
+        std::optional<DateTime> expected;
+        DateTimeKind kind = DateTimeKind::Unspecified;
+    };
+    const Case cases[] = {
+        {"2024-08-01T09:31:01.003Z", DateTime(2024, 8, 1, 9, 31, 1, 3), DateTimeKind::Utc},
+        {"2024-08-01 09:31:00", DateTime(2024, 8, 1, 9, 31, 0)},
+        {"  2024-8-1  ", DateTime(2024, 8, 1)},
+        {"2024-08-01T09:31", DateTime(2024, 8, 1, 9, 31, 0)},
+        {"2024-08-01T06:31:01+00:00", DateTime(2024, 8, 1, 9, 31, 1), DateTimeKind::Local},
+        {"2024-08-01T09:31:01+0300", DateTime(2024, 8, 1, 9, 31, 1), DateTimeKind::Local},
+        {"2024-08-01T09:31:01.12345678Z", DateTime(2024, 8, 1, 9, 31, 1).AddTicks(1'234'567), DateTimeKind::Utc},
+        {"2024-02-30", std::nullopt},
+        {"2024-08-01T25:00:00", std::nullopt},
+        {"2024/08/01", std::nullopt},
+        {"2024-08-01T09:31:01.", std::nullopt},
+        {"2024-08-01T09:31:01 extra", std::nullopt},
+        {"2024-08-01T", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateTime parsed(5);
+        const bool ok = DateTime::TryParse(c.text, parsed);
+        ASSERT_EQ(ok, c.expected.has_value());
+        if (ok) {
+            EXPECT_EQ(parsed.Ticks(), c.expected->Ticks());
+            EXPECT_EQ(parsed.Kind(), c.kind);
+        } else {
+            EXPECT_EQ(parsed.Ticks(), 5);  // left untouched
+        }
+    }
+}
+
+TEST(DateTimeZoneTest, ConversionsFollowTheProcessTimeZone) {
+    LocalZone zone(kNewYork);
+    const DateTime winter(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc);
+    const DateTime summer(2024, 7, 15, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(winter.ToLocalTime().Hour(), 7);
+    EXPECT_EQ(winter.ToLocalTime().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(summer.ToLocalTime().Hour(), 8);
+    EXPECT_EQ(summer.ToLocalTime().ToUniversalTime().Ticks(), summer.Ticks());
+    EXPECT_EQ(summer.ToLocalTime().ToString("zzz K"), "-04:00 -04:00");
+
+    // Unspecified counts as local time going to UTC, and as UTC going to local time.
+    const DateTime unspecified(2024, 7, 15, 12, 0, 0);
+    EXPECT_EQ(unspecified.ToUniversalTime().Hour(), 16);
+    EXPECT_EQ(unspecified.ToLocalTime().Hour(), 8);
+    EXPECT_EQ(DateTime::MinValue().ToLocalTime().Ticks(), 0);  // clamped at the calendar's start
+}
+
+TEST(SystemClockTest, FakeNowControlsNowAndUtcNow) {
+    LocalZone zone(kNewYork);
+    SystemClock::SetFakeNow(DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc));
+    EXPECT_TRUE(SystemClock::IsFake());
+    EXPECT_EQ(DateTime::UtcNow().Ticks(), DateTime(2024, 5, 1, 10, 0, 0).Ticks());
+    EXPECT_EQ(DateTime::UtcNow().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::Now().Ticks(), DateTime(2024, 5, 1, 6, 0, 0).Ticks());
+    EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::Today().Ticks(), DateTime(2024, 5, 1).Ticks());
+
+    // A local fake is converted to UTC.
+    SystemClock::SetFakeNow(DateTime(2024, 5, 1, 6, 0, 0, DateTimeKind::Local));
+    EXPECT_EQ(DateTime::UtcNow().Hour(), 10);
+
+    SystemClock::ClearFake();
+    EXPECT_FALSE(SystemClock::IsFake());
+    EXPECT_GT(DateTime::UtcNow().Year(), 2020);
+}
+
+TEST(SystemClockTest, NewWorldClearsTheFake) {
+    SystemClock::SetFakeNow(DateTime(2024, 5, 1));
+    engine::World world;
+    EXPECT_FALSE(SystemClock::IsFake());
+}
+
+}  // namespace
