@@ -1,5 +1,6 @@
 // The game executable: boots the world with the persistent "Main" scene and plays frames headless
 // on the virtual clock (or paced against the wall clock) for the given number of seconds.
+#include "apps/corvane/app_platform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -16,12 +17,16 @@ int main(int argc, char** argv) {
     double seconds = 30.0;
     int framesPerSecond = 60;
     bool realtime = false;
+    corvane_app::PlatformOptions platform;
     app.add_option("-s,--seconds", seconds, "seconds of play to run")->check(CLI::NonNegativeNumber);
     app.add_option("--fps", framesPerSecond, "frames per second of the virtual clock")->check(CLI::Range(1, 1000));
     app.add_flag("--realtime", realtime, "pace frames against the wall clock");
+    app.add_option("--data-dir", platform.dataFolder, "data folder (default: $XDG_DATA_HOME/corvane)");
+    app.add_option("--device-id", platform.deviceId, "device identifier (default: the stored one)");
     CLI11_PARSE(app, argc, argv);
 
     engine::World world;
+    if (!corvane_app::ConfigurePlatform(world, platform)) return 1;
     world.Scenes().RegisterScene("Main", [](engine::Scene&) { engine::GameObject::Create("Main"); });
     world.Scenes().LoadSceneAsync("Main");
 

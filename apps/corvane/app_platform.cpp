@@ -1,0 +1,63 @@
+#include "apps/corvane/app_platform.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace corvane_app {
+namespace {
+
+std::string NewDeviceId() {
+    std::random_device entropy;
+    std::string id;
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", entropy());
+    return id;
+}
+
+// The identifier stays the same across runs, as a phone's does.
+std::string StoredDeviceId(const std::filesystem::path& folder) {
+    const auto file = folder / "device-id";
+    std::ifstream in(file);
+    std::string id;
+    if (in && std::getline(in, id) && !id.empty()) return id;
+    id = NewDeviceId();
+    std::ofstream(file) << id << "\n";
+    return id;
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return (std::filesystem::path(xdg) / "corvane").string();
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return (std::filesystem::path(home) / ".local" / "share" / "corvane").string();
+    return (std::filesystem::current_path() / "corvane-data").string();
+}
+
+bool ConfigurePlatform(engine::World& world, const PlatformOptions& options) {
+    std::filesystem::path folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        engine::Log::Error(fmt::format("Cannot create the data folder {0}: {1}", folder.string(), error.message()));
+        return false;
+    }
+    auto& platform = world.System<engine::Platform>();
+    engine::PlatformSettings settings = platform.Settings();
+    settings.dataFolder = folder.string();
+    settings.deviceUniqueIdentifier = options.deviceId.empty() ? StoredDeviceId(folder) : options.deviceId;
+    platform.SetSettings(settings);
+    platform.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(folder / "prefs.json"));
+    return true;
+}
+
+}  // namespace corvane_app
