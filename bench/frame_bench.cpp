@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
