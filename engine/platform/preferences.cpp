@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include "engine/platform/replace_file.h"
+
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
@@ -17,55 +19,6 @@
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
-
-// Writes `text` to a temporary file beside `path`, flushes it to the disk and renames it over
-// `path`. On failure the temporary file is removed and `error` says why.
-bool WriteReplacing(const fs::path& path, const std::string& text, std::string& error) {
-    std::error_code ec;
-    if (path.has_parent_path()) {
-        fs::create_directories(path.parent_path(), ec);
-        if (ec) {
-            error = "cannot create the folder: " + ec.message();
-            return false;
-        }
-    }
-    fs::path temporary = path;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = std::string("cannot create the temporary file: ") + std::strerror(errno);
-        return false;
-    }
-    size_t written = 0;
-    bool ok = true;
-    while (ok && written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n > 0) {
-            written += static_cast<size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            error = std::string("cannot write: ") + std::strerror(errno);
-            ok = false;
-        }
-    }
-    // Without the flush a crash soon after the rename can leave an empty file in its place.
-    if (ok && ::fsync(fd) != 0) {
-        error = std::string("cannot flush: ") + std::strerror(errno);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = std::string("cannot close: ") + std::strerror(errno);
-        ok = false;
-    }
-    if (ok) {
-        fs::rename(temporary, path, ec);
-        if (ec) {
-            error = "cannot replace the file: " + ec.message();
-            ok = false;
-        }
-    }
-    if (!ok) fs::remove(temporary, ec);
-    return ok;
-}
 }  // namespace
 
 template <class T>
@@ -187,7 +140,7 @@ bool JsonFilePreferenceStore::Save() {
         text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     std::string error;
-    if (!WriteReplacing(_path, text + "\n", error)) {
+    if (!ReplaceFileContents(_path, text + "\n", error)) {
         Log::Error(fmt::format("PlayerPrefs: cannot save \"{}\": {}", _path.string(), error));
         return false;
     }
