@@ -23,6 +23,7 @@ struct Wait {
     double target = 0.0;   // clock value at which a time wait ends
     uint64_t serial = 0;   // order of end-of-frame waits
     std::function<bool()> predicate;
+    std::exception_ptr* error = nullptr;  // where a task's wait leaves the exception of its predicate
 };
 
 struct RoutineFrame;
@@ -54,10 +55,16 @@ struct WaitAwaiter {
         if constexpr (std::is_base_of_v<RoutinePromiseBase, P>) {
             SetRoutineWait(*static_cast<RoutinePromiseBase&>(handle.promise()).state, std::move(wait));
         } else {
+            wait.error = &_error;
             SuspendTaskOnWait(handle, std::move(wait));
         }
     }
-    void await_resume() const noexcept {}
+    void await_resume() const {
+        if (_error) std::rethrow_exception(_error);
+    }
+
+private:
+    std::exception_ptr _error;
 };
 
 }  // namespace detail

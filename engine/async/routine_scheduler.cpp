@@ -25,15 +25,32 @@ void SuspendTaskOnWait(std::coroutine_handle<> frame, Wait wait) {
     World::Current().Scheduler().AddTaskWait(frame, std::move(wait));
 }
 
+namespace {
+// Resumes a routine that waits on a task; dropped uncalled, it ends the routine instead, since
+// nothing can complete that task any more.
+struct TaskResumer {
+    std::weak_ptr<RoutineState> routine;
+    bool called = false;
+    ~TaskResumer() {
+        if (called) return;
+        auto state = routine.lock();
+        if (state && !state->finished && World::HasCurrent()) World::Current().Scheduler().Cancel(*state);
+    }
+    void Resume() {
+        called = true;
+        auto state = routine.lock();
+        if (!state || state->finished || state->cancelled || state->wait.kind != Wait::Kind::Task) return;
+        if (World::HasCurrent()) World::Current().Scheduler().Resume(state);
+    }
+};
+}  // namespace
+
 std::function<void()> SuspendRoutineOnTask(RoutineState& routine) {
     routine.wait = Wait{};
     routine.wait.kind = Wait::Kind::Task;
-    std::weak_ptr<RoutineState> weak = routine.weak_from_this();
-    return [weak] {
-        auto state = weak.lock();
-        if (!state || state->finished || state->cancelled || state->wait.kind != Wait::Kind::Task) return;
-        if (World::HasCurrent()) World::Current().Scheduler().Resume(state);
-    };
+    auto resumer = std::make_shared<TaskResumer>();
+    resumer->routine = routine.weak_from_this();
+    return [resumer] { resumer->Resume(); };
 }
 
 }  // namespace detail
@@ -41,7 +58,9 @@ std::function<void()> SuspendRoutineOnTask(RoutineState& routine) {
 void Routine::promise_type::unhandled_exception() {
     if (state != nullptr) {
         state->faulted = true;
-        Log::Exception(std::current_exception(), state->owner);
+        // The owner may already be gone (destroyed at once from inside the routine).
+        const bool ownerAlive = state->ownerLife && state->ownerLife->alive;
+        Log::Exception(std::current_exception(), ownerAlive ? state->owner : nullptr);
     }
 }
 
@@ -110,6 +129,13 @@ std::shared_ptr<detail::RoutineState> RoutineScheduler::Start(Behaviour* owner, 
 void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineState>& routine) {
     auto keepAlive = routine;
     if (routine->running || routine->finished || routine->frames.empty()) return;
+    // A task may complete while the owner's object is being deactivated, before its routines
+    // were stopped: such a routine ends instead of running on an inactive object.
+    if (routine->owner != nullptr &&
+        (!routine->ownerLife->alive || !routine->owner->gameObject()->ActiveInHierarchy())) {
+        Cancel(*routine);
+        return;
+    }
     routine->wait = detail::Wait{};
     routine->running = true;
     routine->frames.back().resume();
@@ -176,8 +202,9 @@ void RoutineScheduler::ResumeWaiting() {
         try {
             ready = IsReady(_taskWaits[i].wait);
         } catch (...) {
-            Log::Exception(std::current_exception());
-            continue;
+            // The awaiting task gets the exception at its co_await, once.
+            if (_taskWaits[i].wait.error != nullptr) *_taskWaits[i].wait.error = std::current_exception();
+            ready = true;
         }
         if (ready) {
             auto frame = std::move(_taskWaits[i].frame);

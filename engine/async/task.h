@@ -25,7 +25,9 @@ struct RoutineState;
 struct RoutinePromiseBase {
     RoutineState* state = nullptr;
 };
-// Marks the routine as waiting on a task and returns a handle that resumes it (when it still runs).
+// Marks the routine as waiting on a task and returns the continuation that resumes it (when it
+// still runs). If the continuation is dropped uncalled (nothing can complete the task), the
+// routine ends.
 std::function<void()> SuspendRoutineOnTask(RoutineState& routine);
 
 // Owns a suspended coroutine frame until it is resumed; destroys it if it never is, so an
@@ -52,11 +54,19 @@ struct TaskState {
     bool done = false;
     std::vector<std::function<void()>> continuations;
 
+    // Completing a task never throws: a continuation's exception is logged and the other
+    // awaiters still resume.
     void Finish() {
         done = true;
         auto pending = std::move(continuations);
         continuations.clear();
-        for (auto& continuation : pending) continuation();
+        for (auto& continuation : pending) {
+            try {
+                continuation();
+            } catch (...) {
+                Log::Exception(std::current_exception());
+            }
+        }
     }
     // Nobody can complete this task any more: drop the waiting continuations, which destroys the
     // coroutine frames they would have resumed (they would otherwise keep each other alive).
@@ -67,7 +77,11 @@ struct TaskState {
     }
     void Then(std::function<void()> continuation) {
         if (done) {
-            continuation();
+            try {
+                continuation();
+            } catch (...) {
+                Log::Exception(std::current_exception());
+            }
         } else {
             continuations.push_back(std::move(continuation));
         }

@@ -8,7 +8,8 @@
 //   "0.1"); a NaN or an infinity, which JSON cannot hold, is written as null;
 // - reading fills an existing record: members missing from the text, unknown members and members
 //   of the wrong type leave the field as it was (a number with a fraction, or out of range, is the
-//   wrong type for an integer field); a null where a list belongs reads as an empty list.
+//   wrong type for an integer field); a null where a list belongs leaves the list as it was, so a
+//   fresh record keeps its default list.
 //
 // Declare a record at namespace scope, in the record's own namespace, after the type:
 //   struct Volume { bool status = true; float level = 1.0f; };
@@ -151,9 +152,8 @@ void ReadValue(const nlohmann::ordered_json& node, T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (node.is_string()) value = node.get<std::string>();
     } else if constexpr (IsVector<T>::value) {
-        if (node.is_null()) {
-            value.clear();
-        } else if (node.is_array()) {
+        // A null list leaves the field as it was: a fresh record keeps its default list.
+        if (node.is_array()) {
             T items;
             items.reserve(node.size());
             for (const auto& element : node) {

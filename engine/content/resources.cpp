@@ -6,6 +6,12 @@
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+const nlohmann::json& EmptyParams() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+}  // namespace
 
 Resources::Resources(World& world) { (void)world; }
 
@@ -66,7 +72,9 @@ void Resources::OnFrameStart() {
 GameObject* Instantiate(const Template& original, Transform* parent, const nlohmann::json& params) {
     GameObject* copy = GameObject::CreateSuspended(original.name + "(Clone)", parent);
     Ref<GameObject> alive(copy);
-    if (original.builder) SafeCall(nullptr, [&] { original.builder(*copy, params); });
+    // Builders read their values with params.value(...), which needs an object.
+    const nlohmann::json& values = params.is_object() ? params : EmptyParams();
+    if (original.builder) SafeCall(nullptr, [&] { original.builder(*copy, values); });
     if (!alive) return nullptr;
     copy->Resume();
     return alive.Get();
@@ -77,7 +85,7 @@ GameObject* Instantiate(const Template& original, const Vector3& position, const
     GameObject* copy = GameObject::CreateSuspended(original.name + "(Clone)", parent);
     Ref<GameObject> alive(copy);
     copy->transform()->SetPositionAndRotation(position, rotation);
-    if (original.builder) SafeCall(nullptr, [&] { original.builder(*copy, nlohmann::json::object()); });
+    if (original.builder) SafeCall(nullptr, [&] { original.builder(*copy, EmptyParams()); });
     if (!alive) return nullptr;
     copy->Resume();
     return alive.Get();

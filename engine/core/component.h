@@ -49,6 +49,7 @@ private:
     bool _awoken = false;
     bool _enabledCalled = false;  // between OnEnable and OnDisable
     bool _destroyQueued = false;
+    bool _dying = false;
 };
 
 }  // namespace engine

@@ -63,6 +63,14 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (_activeInHierarchy) raw->Activate();
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A game object's layer must be between 0 and 31.", this);
+        return;
+    }
+    _layer = layer;
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
@@ -75,8 +83,9 @@ bool GameObject::ParentActive() const {
 }
 
 void GameObject::RefreshActivation() {
-    bool active = _activeSelf && !_suspended && !_destroyQueued && ParentActive();
-    if (_destroyQueued && active) active = false;
+    // A deferred Destroy leaves the object working until the end of the frame; only the actual
+    // destruction takes it out of the hierarchy's activity.
+    bool active = _activeSelf && !_suspended && !_dying && ParentActive();
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
     // Index loops with re-checks: hooks may add components or children, or flip activation again.

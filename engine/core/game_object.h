@@ -32,7 +32,8 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    // Layers are 0 to 31; another number is refused with an error.
+    void SetLayer(int layer);
 
     Transform* transform() const { return _transform; }
     Scene* scene() const { return _scene; }
@@ -88,7 +89,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _suspended = false;
-    bool _destroyQueued = false;
+    bool _destroyQueued = false;  // Destroy was called; the end of the frame destroys it
+    bool _dying = false;          // being destroyed now: inactive from here on
     Transform* _transform = nullptr;
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;

@@ -109,14 +109,16 @@ Scene* SceneManager::CreateLoaded(std::string name, int buildIndex) {
 }
 
 Scene* SceneManager::Build(int buildIndex) {
-    const Registered& registered = _registered[static_cast<size_t>(buildIndex)];
-    _loaded.push_back(std::make_unique<Scene>(registered.name, buildIndex));
+    // Copies: a builder may register further scenes, which moves the registrations.
+    const std::string name = _registered[static_cast<size_t>(buildIndex)].name;
+    const SceneBuilder builder = _registered[static_cast<size_t>(buildIndex)].builder;
+    _loaded.push_back(std::make_unique<Scene>(name, buildIndex));
     Scene* scene = _loaded.back().get();
     // Objects are built asleep and woken together, so every Awake of the scene runs before any
     // Start, and a builder sees its own objects complete.
     Scene* previous = _world._buildingScene;
     _world._buildingScene = scene;
-    SafeCall(nullptr, [&] { registered.builder(*scene); });
+    SafeCall(nullptr, [&] { builder(*scene); });
     _world._buildingScene = previous;
     scene->_loaded = true;
     // A snapshot: a root's Awake may move it to the kept scene (a persistent singleton) or add roots.
@@ -131,10 +133,20 @@ void SceneManager::Unload(Scene* scene) {
     // Last root first, so that sibling indices of the remaining roots stay valid meanwhile.
     while (!scene->_roots.empty()) _world.DestroyNow(scene->_roots.back().get());
     scene->_loaded = false;
+    // Off the scene before its handlers run, so that objects they create land in a live scene.
+    if (_active == scene) {
+        _active = nullptr;
+        for (const auto& other : _loaded)
+            if (other.get() != scene && other->_loaded) {
+                _active = other.get();
+                break;
+            }
+    }
     SafeCall(nullptr, [&] { SceneUnloaded.Invoke(scene); });
+    // Roots a handler parented into the dying scene anyway are destroyed with it, woken or not.
+    while (!scene->_roots.empty()) _world.DestroyNow(scene->_roots.back().get());
     auto it = std::find_if(_loaded.begin(), _loaded.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it != _loaded.end()) _loaded.erase(it);
-    if (!_active && !_loaded.empty()) _active = _loaded.front().get();
 }
 
 void SceneManager::ProcessPending() {

@@ -15,7 +15,10 @@ void StaticState::Register(std::function<void()> reset) { Resets().push_back(std
 void StaticState::ResetAll() {
     // Index loop: a reset may register further resets (a static touched for the first time).
     auto& resets = Resets();
-    for (size_t i = 0; i < resets.size(); ++i) resets[i]();
+    for (size_t i = 0; i < resets.size(); ++i) {
+        auto reset = resets[i];  // a copy: registering moves the list
+        reset();
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -24,7 +26,7 @@ int Time::TargetFrameRate() { return CurrentClock().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { CurrentClock().targetFrameRate = framesPerSecond; }
 
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0.0f)) {
+    if (!(scale >= 0.0f) || !std::isfinite(scale)) {
         Log::Error("Time.timeScale is out of range. The value must be zero or positive.");
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/static_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -59,13 +60,17 @@ size_t World::NextSystemSlot() {
 
 Scene* World::CreationScene() const {
     if (_buildingScene != nullptr) return _buildingScene;
-    if (Scene* active = _scenes->GetActiveScene()) return active;
-    if (_scenes->SceneCount() > 0) return _scenes->GetSceneAt(0);
+    Scene* active = _scenes->GetActiveScene();
+    if (active != nullptr && active->IsLoaded()) return active;
+    for (int i = 0; i < _scenes->SceneCount(); ++i)
+        if (_scenes->GetSceneAt(i)->IsLoaded()) return _scenes->GetSceneAt(i);
     return _scenes->KeptScene();
 }
 
 void World::Step(float deltaSeconds) {
     // 1. Clocks, then pumps and input.
+    // A delta that is not a finite number would poison every clock for good: it counts as 0.
+    if (!std::isfinite(deltaSeconds)) deltaSeconds = 0.0f;
     float frameDelta = std::clamp(deltaSeconds, 0.0f, _clock.maximumDeltaTime);
     _clock.frameCount += 1;
     _clock.realTime += std::max(0.0f, deltaSeconds);
@@ -73,7 +78,7 @@ void World::Step(float deltaSeconds) {
     _clock.unscaledTime += frameDelta;
     _clock.deltaTime = frameDelta * _clock.timeScale;
     _clock.scaledTime += _clock.deltaTime;
-    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnFrameStart();
+    RunSystems(&WorldSystem::OnFrameStart);
 
     // 2. First frames of behaviours enabled since the last frame.
     RunStarts();
@@ -82,22 +87,33 @@ void World::Step(float deltaSeconds) {
     RunFixedSteps();
 
     // 4. UI pointer events, then updates.
-    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnBeforeUpdate();
+    RunSystems(&WorldSystem::OnBeforeUpdate);
     ForEachUpdating([](Behaviour* behaviour) { behaviour->Update(); });
 
     // 5. Routines and task waits.
     _scheduler->ResumeWaiting();
 
     // 6. Tweens.
-    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnAfterRoutines();
+    RunSystems(&WorldSystem::OnAfterRoutines);
 
     // 7. Late updates, end of frame.
     ForEachUpdating([](Behaviour* behaviour) { behaviour->LateUpdate(); });
-    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnEndOfFrame();
+    RunSystems(&WorldSystem::OnEndOfFrame);
     _scheduler->ResumeEndOfFrame();
     ProcessDestroys();
     _scenes->ProcessPending();
+    // Destroys asked for by the scenes just woken (a duplicate singleton, say) or by load handlers
+    // take effect before the next frame runs their Start.
+    ProcessDestroys();
     CompactUpdating();
+}
+
+void World::RunSystems(void (WorldSystem::*hook)()) {
+    // Index loop: a hook may create further systems. A throwing system is logged; the frame goes on.
+    for (size_t i = 0; i < _systemOrder.size(); ++i) {
+        WorldSystem* system = _systemOrder[i];
+        SafeCall(nullptr, [&] { (system->*hook)(); });
+    }
 }
 
 void World::RunStarts() {
@@ -116,13 +132,14 @@ void World::RunStarts() {
 }
 
 void World::RunFixedSteps() {
-    _fixedAccumulator += _clock.deltaTime;
+    // At most one capped frame's worth of fixed steps, however large the time scale.
+    _fixedAccumulator = std::min(_fixedAccumulator + _clock.deltaTime, static_cast<double>(_clock.maximumDeltaTime));
     while (_fixedAccumulator + kFixedMargin >= _clock.fixedDeltaTime) {
         _fixedAccumulator -= _clock.fixedDeltaTime;
         _clock.fixedTime += _clock.fixedDeltaTime;
         _clock.inFixedStep = true;
         ForEachUpdating([](Behaviour* behaviour) { behaviour->FixedUpdate(); });
-        for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnFixedStep();
+        RunSystems(&WorldSystem::OnFixedStep);
         _clock.inFixedStep = false;
     }
 }
@@ -193,13 +210,17 @@ void World::QueueDestroy(Object* object) {
 void World::DestroyNow(Object* object) {
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
         Ref<GameObject> alive(gameObject);
+        if (gameObject->_dying) return;  // already being destroyed further up the call stack
         gameObject->_destroyQueued = true;
+        gameObject->_dying = true;
         gameObject->RefreshActivation();  // OnDisable and routine stops for the whole hierarchy
-        // OnDestroy for every object of the hierarchy, parents before children.
+        // OnDestroy for every object of the hierarchy, parents before children. A child that a hook
+        // moved out of the hierarchy meanwhile is left alone: it lives on where it went.
         std::vector<Ref<GameObject>> hierarchy{Ref<GameObject>(gameObject)};
         for (size_t i = 0; i < hierarchy.size(); ++i) {
             GameObject* current = hierarchy[i].Get();
-            if (current == nullptr) continue;
+            if (current == nullptr || !alive) continue;
+            if (current != gameObject && !current->transform()->IsChildOf(gameObject->transform())) continue;
             for (size_t c = 0; c < current->_children.size(); ++c) hierarchy.emplace_back(current->_children[c].get());
             for (size_t c = 0; c < current->_components.size(); ++c) current->_components[c]->RunDestroyHook();
         }
@@ -213,7 +234,9 @@ void World::DestroyNow(Object* object) {
             Log::Error("Destroying the transform component is not allowed.", component);
             return;
         }
+        if (component->_dying) return;
         component->_destroyQueued = true;
+        component->_dying = true;
         component->Deactivate();
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->StopAllRoutines();
         component->RunDestroyHook();

@@ -74,6 +74,7 @@ private:
     void ProcessDestroys();
     void RunStarts();
     void RunFixedSteps();
+    void RunSystems(void (WorldSystem::*hook)());
     template <class F>
     void ForEachUpdating(F&& call);
     template <class F>

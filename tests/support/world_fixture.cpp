@@ -6,7 +6,10 @@ WorldFixture::WorldFixture() : _world(std::make_unique<engine::World>()) {}
 
 WorldFixture::~WorldFixture() { _world.reset(); }
 
-void WorldFixture::TearDown() { _world.reset(); }
+void WorldFixture::TearDown() {
+    BeforeWorldTeardown();
+    _world.reset();
+}
 
 void WorldFixture::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) _world->Step(dt);

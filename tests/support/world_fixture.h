@@ -20,8 +20,9 @@ protected:
     WorldFixture();
     ~WorldFixture() override;
     // The world is torn down here, while the derived fixture's members still live: objects'
-    // OnDisable and OnDestroy may still write into them.
-    void TearDown() override;
+    // OnDisable and OnDestroy may still write into them. Derived fixtures use BeforeWorldTeardown.
+    void TearDown() final;
+    virtual void BeforeWorldTeardown() {}
 
     engine::World& world() { return *_world; }
     LogCapture& log() { return _log; }

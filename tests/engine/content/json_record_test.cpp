@@ -118,7 +118,7 @@ TEST(JsonRecordTest, ListMembers) {
     };
     const Case cases[] = {
         {R"({})", {0}, "missing: the default stays"},
-        {R"({"unlocked":null})", {}, "null: an empty list"},
+        {R"({"unlocked":null})", {0}, "null: the default stays"},
         {R"({"unlocked":"0,1"})", {0}, "not a list: the default stays"},
         {R"({"unlocked":[4,"five",6.0,6.5]})", {4, 0, 6, 0}, "elements of the wrong type read as 0"},
     };
