@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "game/profile/catalogue_tables.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -18,15 +19,18 @@ int main(int argc, char** argv) {
     int framesPerSecond = 60;
     bool realtime = false;
     corvane_app::PlatformOptions platform;
+    std::string contentFolder = CORVANE_CONTENT_DIR;
     app.add_option("-s,--seconds", seconds, "seconds of play to run")->check(CLI::NonNegativeNumber);
     app.add_option("--fps", framesPerSecond, "frames per second of the virtual clock")->check(CLI::Range(1, 1000));
     app.add_flag("--realtime", realtime, "pace frames against the wall clock");
     app.add_option("--data-dir", platform.dataFolder, "data folder (default: $XDG_DATA_HOME/corvane)");
     app.add_option("--device-id", platform.deviceId, "device identifier (default: the stored one)");
+    app.add_option("--content-dir", contentFolder, "the game's content folder (scenes, tables, config)");
     CLI11_PARSE(app, argc, argv);
 
     engine::World world;
     if (!corvane_app::ConfigurePlatform(world, platform)) return 1;
+    Corvane::LoadCatalogueTables(contentFolder);
     world.Scenes().RegisterScene("Main", [](engine::Scene&) { engine::GameObject::Create("Main"); });
     world.Scenes().LoadSceneAsync("Main");
 

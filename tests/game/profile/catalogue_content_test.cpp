@@ -1,4 +1,6 @@
+#include "engine/content/resources.h"
 #include "framework/tables/table_file_loader.h"
+#include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_color_config.h"
 #include "game/profile/player_tank_config.h"
 #include "game/profile/player_tank_decal_config.h"
@@ -68,6 +70,29 @@ TEST_F(CatalogueContentTest, PaintAndDecalTablesHaveAFreeDefaultAndSixMore) {
         EXPECT_EQ(row.materialName.rfind("Decal_", 0), 0u) << row.materialName;
     }
     EXPECT_TRUE(log().Entries().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogueContentTest, StartUpRegistersTheThreeTablesAsAssets) {
+    ASSERT_TRUE(Corvane::LoadCatalogueTables(CORVANE_CONTENT_DIR));
+    auto tanks = engine::Resources::Load<Corvane::PlayerTankConfig>(Corvane::kPlayerTankConfigPath);
+    auto colors = engine::Resources::Load<Corvane::PlayerTankColorConfig>(Corvane::kPlayerTankColorConfigPath);
+    auto decals = engine::Resources::Load<Corvane::PlayerTankDecalConfig>(Corvane::kPlayerTankDecalConfigPath);
+    ASSERT_TRUE(tanks && colors && decals);
+    EXPECT_GE(tanks->Datas().size(), 5u);
+    EXPECT_GE(colors->Datas().size(), 6u);
+}
+
+TEST_F(CatalogueContentTest, MissingContentFolderRegistersEmptyTablesAndSaysSo) {
+    EXPECT_FALSE(Corvane::LoadCatalogueTables("/nonexistent/content"));
+    auto tanks = engine::Resources::Load<Corvane::PlayerTankConfig>(Corvane::kPlayerTankConfigPath);
+    ASSERT_TRUE(tanks);
+    EXPECT_TRUE(tanks->Datas().empty());
+    EXPECT_FALSE(tanks->GetPlayerTankDataByIndex(0).has_value());
+    EXPECT_EQ(log().Messages(engine::LogLevel::Error).size() >= 3, true);
 }
 
 }  // namespace
