@@ -19,12 +19,13 @@ Resources::~Resources() = default;
 
 Resources& Resources::Instance() { return World::Current().System<Resources>(); }
 
-void Resources::RegisterTemplate(std::string path, Template::Builder builder, std::string name) {
+void Resources::AddTemplate(std::string path, Template::Builder builder, std::string name,
+                            Template::RootMaker makeRoot) {
     if (name.empty()) {
         auto slash = path.rfind('/');
         name = slash == std::string::npos ? path : path.substr(slash + 1);
     }
-    Template entry{path, std::move(name), std::move(builder)};
+    Template entry{path, std::move(name), std::move(builder), makeRoot};
     Instance()._templates.insert_or_assign(std::move(path), std::move(entry));
 }
 
@@ -70,7 +71,7 @@ void Resources::OnFrameStart() {
 }
 
 GameObject* Instantiate(const Template& original, Transform* parent, const nlohmann::json& params) {
-    GameObject* copy = GameObject::CreateSuspended(original.name + "(Clone)", parent);
+    GameObject* copy = original.makeRoot(original.name + "(Clone)", parent);
     Ref<GameObject> alive(copy);
     // Builders read their values with params.value(...), which needs an object.
     const nlohmann::json& values = params.is_object() ? params : EmptyParams();
@@ -82,7 +83,7 @@ GameObject* Instantiate(const Template& original, Transform* parent, const nlohm
 
 GameObject* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    GameObject* copy = GameObject::CreateSuspended(original.name + "(Clone)", parent);
+    GameObject* copy = original.makeRoot(original.name + "(Clone)", parent);
     Ref<GameObject> alive(copy);
     copy->transform()->SetPositionAndRotation(position, rotation);
     if (original.builder) SafeCall(nullptr, [&] { original.builder(*copy, EmptyParams()); });

@@ -25,9 +25,12 @@ class World;
 // copies are named "<name>(Clone)". `params` carries the per-instance values of a scene file.
 struct Template {
     using Builder = std::function<void(GameObject& root, const nlohmann::json& params)>;
+    using RootMaker = GameObject* (*)(std::string name, Transform* parent);
     std::string path;
     std::string name;
     Builder builder;
+    // Creates the copy's root asleep, with the template's kind of transform (a UI rect for views).
+    RootMaker makeRoot = &GameObject::CreateSuspended;
 };
 
 // Templates and assets of the app, by path ("PlayerTank/Tank01", "UI/MainMenu"). A missing path
@@ -37,8 +40,13 @@ public:
     explicit Resources(World& world);
     ~Resources() override;
 
-    // `name` defaults to the last segment of the path.
-    static void RegisterTemplate(std::string path, Template::Builder builder, std::string name = {});
+    // `name` defaults to the last segment of the path. TTransform is the root's transform type:
+    // RegisterTemplate<RectTransform>(...) for a UI view.
+    template <class TTransform = Transform>
+    static void RegisterTemplate(std::string path, Template::Builder builder, std::string name = {}) {
+        AddTemplate(std::move(path), std::move(builder), std::move(name),
+                    &GameObject::CreateSuspendedWith<TTransform>);
+    }
     static const Template* LoadTemplate(std::string_view path);
     static Task<const Template*> LoadTemplateAsync(std::string_view path);
     // Template paths under `folder` ("UI" lists "UI/MainMenu", ...), in path order.
@@ -64,6 +72,8 @@ public:
 
 private:
     static Resources& Instance();
+    static void AddTemplate(std::string path, Template::Builder builder, std::string name,
+                            Template::RootMaker makeRoot);
     void AddAsset(std::string path, std::type_index type, std::shared_ptr<void> asset);
     std::shared_ptr<void> FindAsset(std::string_view path, std::type_index type) const;
     void Defer(std::function<void()> completion);

@@ -64,6 +64,8 @@ public:
 
     // Held back from waking while a template builds it; Resume wakes the whole hierarchy.
     static GameObject* CreateSuspended(std::string name, Transform* parent = nullptr);
+    template <class TTransform>
+    static GameObject* CreateSuspendedWith(std::string name, Transform* parent = nullptr);
     void Resume();
 
 private:
@@ -111,6 +113,13 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::make_unique<TTransform>()));
     return Attach(std::move(object), parent, false);
+}
+
+template <class TTransform>
+GameObject* GameObject::CreateSuspendedWith(std::string name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, TTransform>);
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::make_unique<TTransform>()));
+    return Attach(std::move(object), parent, true);
 }
 
 template <class T, class... Args>
