@@ -88,8 +88,18 @@ struct RealSeconds : detail::WaitAwaiter<RealSeconds> {
     detail::Wait MakeWait() const { return detail::MakeWait(detail::Wait::Kind::RealTime, seconds); }
 };
 // Tested once per frame, from the next frame on.
+// Our compiler (GCC 12) destroys a lambda or aggregate temporary that stands inside a co_await
+// expression twice. A predicate temporary must therefore be trivially destructible (a lambda that
+// captures references or plain values); name any other predicate before awaiting:
+//   auto ready = [state = shared] { return state->done; };
+//   co_await engine::Until(ready);
 struct Until : detail::WaitAwaiter<Until> {
-    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit Until(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "name this predicate before co_await: GCC 12 destroys such temporaries twice");
+    }
     std::function<bool()> predicate;
     detail::Wait MakeWait() const { return detail::MakeWait(detail::Wait::Kind::Condition, 0.0, predicate); }
 };

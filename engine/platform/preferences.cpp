@@ -127,8 +127,9 @@ void JsonFilePreferenceStore::Load() {
 
 bool JsonFilePreferenceStore::Save() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : Values()) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : Values()) {
+        const auto& key = entry.first;
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, entry.second);
     }
     std::string text;
     try {

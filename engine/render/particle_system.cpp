@@ -74,8 +74,10 @@ void ParticleSystem::NotifyListeners(const std::function<void(IParticleSystemLis
     for (Component* component : gameObject()->GetComponents<Component>())
         if (auto* listener = dynamic_cast<IParticleSystemListener*>(component))
             listeners.emplace_back(component, listener);
-    for (auto& [component, listener] : listeners)
-        if (component) SafeCall(component.Get(), [&] { call(*listener); });
+    for (auto& entry : listeners) {
+        IParticleSystemListener* listener = entry.second;
+        if (entry.first) SafeCall(entry.first.Get(), [&] { call(*listener); });
+    }
 }
 
 }  // namespace engine

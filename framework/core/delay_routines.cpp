@@ -24,7 +24,7 @@ engine::Routine DelayRoutines::CRDelayUntilAction(std::function<bool()> predicat
     // The engine would read an empty predicate as "already true"; a missing condition is a caller's
     // error, so it ends the sequence (logged by the engine) instead of running the action.
     if (!predicate) throw std::invalid_argument("CRDelayUntilAction needs a predicate");
-    co_await engine::Until(std::move(predicate));
+    co_await engine::Until(predicate);
     if (action) action();
 }
 

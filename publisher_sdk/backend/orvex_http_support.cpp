@@ -1,0 +1,258 @@
+#include "publisher_sdk/backend/orvex_http_support.h"
+
+#include "engine/core/log.h"
+#include "engine/core/safe_call.h"
+#include "engine/core/static_state.h"
+#include "engine/platform/credential_store.h"
+#include "engine/platform/web_request.h"
+#include "publisher_sdk/backend/backend_address.h"
+#include "publisher_sdk/backend/fake_server.h"
+#include "publisher_sdk/backend/jwt_utility.h"
+#include "publisher_sdk/backend/orvex_constants.h"
+#include "publisher_sdk/backend/orvex_login_support.h"
+#include "publisher_sdk/backend/text_encoding.h"
+#include "publisher_sdk/config/orvex_config.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace Orvex::SDK {
+namespace {
+
+struct StaticSlots {
+    engine::Ref<OrvexHttpSupport> instance;
+    std::string token;  // the in-memory copy of the stored token
+};
+
+StaticSlots& Slots() {
+    static StaticSlots slots;
+    static const bool registered = (engine::StaticState::Register([] { slots = StaticSlots{}; }), true);
+    (void)registered;
+    return slots;
+}
+
+engine::HttpMethod ParseMethod(const std::string& method) {
+    if (method == "GET") return engine::HttpMethod::Get;
+    if (method == "POST") return engine::HttpMethod::Post;
+    if (method == "PUT") return engine::HttpMethod::Put;
+    throw std::invalid_argument(fmt::format("Unknown request method \"{0}\"", method));
+}
+
+void LogRequestError(const std::string& error, const std::string& address) {
+    if (error == "Request timeout") {
+        engine::Log::Error("Error: Request timeout");
+    } else {
+        engine::Log::Error("Error: " + error + address);
+    }
+}
+
+// The token for the Authorization header. The fake backend's token is for the fake alone: it is
+// dropped rather than shown to a real backend.
+std::string TokenForHeader() {
+    std::string token = OrvexHttpSupport::Token();
+    if (FakeServer::IsFakeToken(token)) {
+        engine::Log::Warning("OrvexHttpSupport: the offline backend's token is never sent to a real backend; "
+                             "it was cleared");
+        OrvexHttpSupport::SetToken("");
+        token.clear();
+    }
+    return token;
+}
+
+bool LoginSucceeded(const engine::Task<std::optional<OrvexResultRequest>>& login) {
+    if (login.IsFaulted()) {
+        engine::Log::Error(ErrorText(login.Exception()));
+        return false;
+    }
+    const std::optional<OrvexResultRequest>& result = login.Result();
+    return result.has_value() && result->isSuccess;
+}
+
+size_t SkipSpaces(std::string_view text, size_t pos) {
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
+        ++pos;
+    return pos;
+}
+
+}  // namespace
+
+OrvexHttpSupport* OrvexHttpSupport::Instance() { return Slots().instance.Get(); }
+
+std::string OrvexHttpSupport::Token() {
+    std::string& token = Slots().token;
+    if (token.empty()) token = engine::Credentials::Get(kTokenKey).value_or("");
+    return token;
+}
+
+void OrvexHttpSupport::SetToken(std::string_view token) {
+    Slots().token = std::string(token);
+    if (token.empty()) {
+        engine::Credentials::Delete(kTokenKey);
+    } else {
+        engine::Credentials::Set(kTokenKey, token);
+    }
+}
+
+void OrvexHttpSupport::Awake() {
+    Slots().instance = this;
+    if (domain.empty() || probeAddress.empty()) {
+        if (std::shared_ptr<OrvexConfig> config = OrvexConfig::Instance()) {
+            if (domain.empty()) domain = config->domain;
+            if (probeAddress.empty()) probeAddress = config->probeAddress;
+        }
+    }
+    std::string reason;
+    if (!IsAllowedAddress(probeAddress, reason)) {
+        engine::Log::Error("OrvexHttpSupport: the internet probe is off: " + reason);
+        return;
+    }
+    StartRoutine(CheckInternet(probeAddress));
+}
+
+engine::Task<WebRequest> OrvexHttpSupport::SendRequest(std::string url, std::string method, std::string jsonData) {
+    co_await RefreshToken();
+    OrvexHttpSupport* instance = Instance();
+    if (instance == nullptr) throw std::runtime_error("OrvexHttpSupport has no instance to send the request");
+    engine::TaskCompletionSource<WebRequest> done;
+    const engine::Task<WebRequest> completion = done.GetTask();
+    const engine::RoutineHandle routine =
+        instance->StartRoutine(instance->RequestRoutine(std::move(url), std::move(method), std::move(jsonData), done));
+    // The routine holds the only other completer: when it could not start, nothing ever completes
+    // the task, so fail here instead of waiting on it.
+    if (!completion.IsCompleted() && !routine.IsRunning())
+        throw std::runtime_error("OrvexHttpSupport cannot run the request: its object is inactive");
+    // Let go of this completer: the routine's copy must be the last, so that a routine ended without
+    // completing (its object destroyed) abandons the task and frees the frames waiting on it.
+    done = {};
+    co_return co_await completion;
+}
+
+engine::Task<void> OrvexHttpSupport::RefreshToken() {
+    try {
+        const std::string token = Token();
+        if (token.empty()) co_return;
+        if (JwtUtility::IsTokenExpired(token)) {
+            engine::Log::Info("Token Expired");
+            SetToken("");
+            co_await OrvexLoginSupport::LoginUser();
+        }
+    } catch (...) {
+        engine::Log::Error(ErrorText(std::current_exception()));
+    }
+}
+
+engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string method, std::string jsonData,
+                                                 engine::TaskCompletionSource<WebRequest> done) {
+    WebRequest record;
+    std::string address = path;
+    bool logBody = false;
+    bool fake = false;
+    std::optional<std::string> failure;
+    try {
+        const std::shared_ptr<OrvexConfig> config = OrvexConfig::Instance();
+        if (!config) throw std::runtime_error("The settings asset OrvexConfig is missing");
+        logBody = config->isDebugMode;
+        fake = config->isFakeServer;
+        if (fake) {
+            co_await engine::NextFrame{};
+            record.text = FakeServer::Instance().GetFakeUrl(path, jsonData).value_or("");
+            record.result = WebRequest::kSuccess;
+        } else {
+            std::string reason;
+            if (!IsAllowedAddress(domain, reason)) throw std::runtime_error("The backend address is refused: " + reason);
+            address = domain + path;
+            engine::WebRequestSpec spec;
+            spec.method = ParseMethod(method);
+            spec.url = address;
+            spec.body = jsonData;
+            spec.timeoutSeconds = kRequestTimeoutSeconds;
+            for (int resends = 0;; ++resends) {
+                spec.headers = {{"Authorization", "Bearer " + TokenForHeader()}, {"Content-Type", "application/json"}};
+                const engine::WebRequestResult reply = co_await engine::WebRequests::SendAsync(spec);
+                record.result = reply.result;
+                const bool failed = reply.result == engine::WebRequestResult::kConnectionError ||
+                                    reply.result == engine::WebRequestResult::kProtocolError;
+                if (!failed) {
+                    record.text = reply.text;
+                    break;
+                }
+                if (reply.responseCode == 401 && path != OrvexConstants::Http::Login && resends < kMaxResends) {
+                    SetToken("");
+                    const engine::Task<std::optional<OrvexResultRequest>> login = OrvexLoginSupport::LoginUser();
+                    // Named first: GCC 12 destroys a lambda temporary inside a co_await twice.
+                    const auto loginDone = [login] { return login.IsCompleted(); };
+                    co_await engine::Until(loginDone);
+                    if (LoginSucceeded(login)) continue;
+                }
+                LogRequestError(reply.error, address);
+                record.error = reply.error;
+                break;
+            }
+        }
+    } catch (...) {
+        failure = ErrorText(std::current_exception());
+    }
+    if (failure) {
+        LogRequestError(*failure, address);
+        record = WebRequest{WebRequest::kConnectionError, "", *failure};
+    }
+    // The caller may resume inline and even destroy this component: nothing below touches it.
+    const bool logReply = logBody && !record.IsFailure();
+    if (logReply && fake) engine::Log::Info(MaskAccessTokens(record.text));
+    const std::string text = logReply && !fake ? record.text : std::string();
+    done.TrySetResult(std::move(record));
+    if (logReply && !fake) engine::Log::Info(MaskAccessTokens(text));
+}
+
+engine::Routine OrvexHttpSupport::CheckInternet(std::string address) {
+    while (true) {
+        engine::WebRequestSpec spec;
+        spec.url = address;
+        spec.timeoutSeconds = kProbeTimeoutSeconds;
+        const engine::WebRequestResult reply = co_await engine::WebRequests::SendAsync(spec);
+        if (reply.result != engine::WebRequestResult::kSuccess) {
+            if (_isInternetConnected) {
+                engine::SafeCall(this, [this] { onInternetDisconnected.Invoke(); });
+                _isInternetConnected = false;
+            }
+        } else if (!_isInternetConnected) {
+            engine::SafeCall(this, [this] { onInternetConnected.Invoke(); });
+            _isInternetConnected = true;
+        }
+        co_await engine::RealSeconds(kProbeIntervalSeconds);
+    }
+}
+
+std::string OrvexHttpSupport::MaskAccessTokens(std::string_view text) {
+    static constexpr std::string_view kKey = "\"accessToken\"";
+    std::string masked;
+    masked.reserve(text.size());
+    size_t pos = 0;
+    for (size_t found = text.find(kKey); found != std::string_view::npos; found = text.find(kKey, pos)) {
+        const size_t afterKey = found + kKey.size();
+        // Only a member whose value is a string: "accessToken" as a value, or before a non-string, stays.
+        const size_t colon = SkipSpaces(text, afterKey);
+        const size_t value = colon < text.size() && text[colon] == ':' ? SkipSpaces(text, colon + 1) : text.size();
+        if (value >= text.size() || text[value] != '"') {
+            masked.append(text.substr(pos, afterKey - pos));
+            pos = afterKey;
+            continue;
+        }
+        size_t end = value + 1;
+        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        masked.append(text.substr(pos, value - pos));
+        masked.append("\"").append(kTokenMask).append("\"");
+        pos = std::min(end + 1, text.size());
+    }
+    masked.append(text.substr(pos));
+    return masked;
+}
+
+std::string ToRequestBody(const nlohmann::ordered_json& body) {
+    return body.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace Orvex::SDK
