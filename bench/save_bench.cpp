@@ -1,12 +1,12 @@
 // A save and a load of the game's document: the profile with a few paints and decals bought, and
-// the sound and vibration settings records.
+// the sound and vibration settings.
 
-#include "engine/content/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "framework/save/save_manager.h"
 #include "game/profile/user_data.h"
+#include "tests/support/save_participants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,38 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct SoundSave {
-    bool musicStatus = true;
-    bool sfxStatus = true;
-    float musicVolume = 0.8f;
-    float sfxVolume = 0.65f;
-};
-ENGINE_JSON_RECORD(SoundSave, musicStatus, sfxStatus, musicVolume, sfxVolume)
-
-struct VibrationSave {
-    bool status = true;
-};
-ENGINE_JSON_RECORD(VibrationSave, status)
-
-template <class R>
-class Settings final : public Mosskit::ISaveable {
-public:
-    explicit Settings(std::string key) : _key(std::move(key)) {}
-    std::string SaveKey() const override { return _key; }
-    bool DataChanged() const override { return false; }
-    void SetDataChanged(bool) override {}
-    std::string GetData() override { return ToJson(_record); }
-    void SetData(const std::string& data) override {
-        _record = R{};
-        if (!data.empty()) FromJson(data, _record);
-    }
-    void OnAllDataLoaded() override {}
-
-private:
-    std::string _key;
-    R _record;
-};
 
 // Each run builds its own world (one exists at a time) saving into a fresh temporary data folder,
 // with a saved document on disk, so every save rotates a main file into the backup.
@@ -61,11 +29,11 @@ public:
         world.System<engine::Platform>().SetSettings(settings);
 
         manager = engine::GameObject::Create("SaveManager")->AddComponent<Mosskit::SaveManager>();
-        profile = engine::GameObject::Create("UserData")->AddComponent<Corvane::UserData>();
-        Mosskit::SaveManager::RegisterSaveData(profile);
-        Mosskit::SaveManager::RegisterSaveData(&_sound);
-        Mosskit::SaveManager::RegisterSaveData(&_vibration);
+        testing_support::SaveParticipants participants;
+        profile = participants.profile;
         manager->Load();
+        participants.sound->SetMusicVolume(0.8f);
+        participants.sound->SetSFXVolume(0.65f);
         profile->SetLevelIndex(37);
         profile->SetUpgradeLevel(4);
         profile->SetUpgradeProgress(6);
@@ -88,8 +56,6 @@ public:
 
 private:
     std::filesystem::path _folder;
-    Settings<SoundSave> _sound{"SoundManager"};
-    Settings<VibrationSave> _vibration{"VibrationManager"};
 };
 
 // Collect, scramble, write the new file (flushed to the disk) and rotate: what every save costs.

@@ -56,8 +56,8 @@ std::string Describe(const Component* component) {
     if (const auto* label = dynamic_cast<const Label*>(component)) return "Label " + Quoted(label->text);
     if (const auto* image = dynamic_cast<const Image*>(component)) {
         std::string part = "Image";
-        if (!image->sprite.empty()) part += " " + Quoted(image->sprite);
-        if (image->type == ImageType::Filled) part += " fill " + Fixed(image->FillAmount());
+        if (!image->sprite.empty()) part.append(" ").append(Quoted(image->sprite));
+        if (image->type == ImageType::Filled) part.append(" fill ").append(Fixed(image->FillAmount()));
         return part;
     }
     if (const auto* button = dynamic_cast<const Button*>(component)) return "Button" + NotInteractable(*button);
