@@ -76,7 +76,13 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
     return Vector3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    return Vector3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
+    const glm::mat4 toWorld = LocalToWorldMatrix();
+    if (glm::determinant(toWorld) != 0.0f) return Vector3(glm::inverse(toWorld) * glm::vec4(point, 1.0f));
+    // A zero scale on the way (a piece shrinking away): the inverse does not exist, so undo the
+    // rotation and divide by the scale where it is not zero, instead of writing NaN.
+    const Vector3 local = glm::inverse(Rotation()) * (point - Position());
+    const Vector3 scale = LossyScale();
+    return {SafeDivide(local.x, scale.x), SafeDivide(local.y, scale.y), SafeDivide(local.z, scale.z)};
 }
 Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
@@ -86,7 +92,11 @@ Vector3 Transform::TransformVector(const Vector3& vector) const {
     return Vector3(LocalToWorldMatrix() * glm::vec4(vector, 0.0f));
 }
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
-    return Vector3(WorldToLocalMatrix() * glm::vec4(vector, 0.0f));
+    const glm::mat4 toWorld = LocalToWorldMatrix();
+    if (glm::determinant(toWorld) != 0.0f) return Vector3(glm::inverse(toWorld) * glm::vec4(vector, 0.0f));
+    const Vector3 local = glm::inverse(Rotation()) * vector;
+    const Vector3 scale = LossyScale();
+    return {SafeDivide(local.x, scale.x), SafeDivide(local.y, scale.y), SafeDivide(local.z, scale.z)};
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {

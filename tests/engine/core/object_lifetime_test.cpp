@@ -2,6 +2,7 @@
 #include "engine/core/scene_manager.h"
 #include "tests/support/world_fixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,21 @@ TEST_F(LifetimeTest, FindByTypeSeesActiveObjectsAcrossScenesAndTheComponentBeing
     probe->gameObject()->SetActive(false);
     EXPECT_EQ(world().FindObjectOfType<Probe>(), nullptr);
     EXPECT_EQ(world().FindObjectOfType<Probe>(true), probe);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifetimeTest, ZeroScaledParentNeverGivesNaNPositions) {
+    auto* parent = engine::GameObject::Create("Shrunk");
+    parent->transform()->SetPosition({1, 0, 0});
+    parent->transform()->SetLocalScale({0, 0, 0});
+    auto* child = engine::GameObject::Create("Piece", parent->transform());
+    child->transform()->SetPosition({1, 2, 3});
+    const engine::Vector3 local = child->transform()->LocalPosition();
+    EXPECT_FALSE(std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z));
+    EXPECT_EQ(child->transform()->Position(), engine::Vector3(1, 0, 0));  // all of it collapses onto the parent
 }
 
 }  // namespace
