@@ -1,0 +1,7 @@
+#include "game/combat/pooled_particle_effect.h"
+
+namespace Corvane {
+
+void PooledParticleEffect::OnParticleSystemStopped() { ReturnToPool(); }
+
+}  // namespace Corvane
