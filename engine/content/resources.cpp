@@ -42,15 +42,6 @@ Task<const Template*> Resources::LoadTemplateAsync(std::string_view path) {
     return completion.GetTask();
 }
 
-std::vector<std::string> Resources::TemplatePaths(std::string_view folder) {
-    std::string prefix(folder);
-    if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
-    std::vector<std::string> paths;
-    for (const auto& [path, entry] : Instance()._templates)
-        if (path.compare(0, prefix.size(), prefix) == 0) paths.push_back(path);
-    return paths;
-}
-
 void Resources::AddAsset(std::string path, std::type_index type, std::shared_ptr<void> asset) {
     _assets.insert_or_assign(std::move(path), Asset{type, std::move(asset)});
 }

@@ -49,8 +49,6 @@ public:
     }
     static const Template* LoadTemplate(std::string_view path);
     static Task<const Template*> LoadTemplateAsync(std::string_view path);
-    // Template paths under `folder` ("UI" lists "UI/MainMenu", ...), in path order.
-    static std::vector<std::string> TemplatePaths(std::string_view folder);
 
     template <class T>
     static void RegisterAsset(std::string path, std::shared_ptr<T> asset) {

@@ -294,7 +294,6 @@ void World::SetApplicationFocus(bool focused) {
 }
 
 void World::Quit() {
-    _quitting = true;
     ForEachAwake([](Behaviour* behaviour) { behaviour->OnApplicationQuit(); });
 }
 

@@ -46,7 +46,6 @@ public:
     void SetApplicationPause(bool paused);
     void SetApplicationFocus(bool focused);
     void Quit();
-    bool IsQuitting() const { return _quitting; }
 
     // Every component of type T on an active object in the loaded scenes, in scene and hierarchy
     // order; FindObjectOfType gives the first.
@@ -91,7 +90,6 @@ private:
 
     Clock _clock;
     double _fixedAccumulator = 0.0;
-    bool _quitting = false;
     std::unique_ptr<RoutineScheduler> _scheduler;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<std::unique_ptr<WorldSystem>> _systemSlots;   // by SystemSlot<T>()
