@@ -2,18 +2,30 @@
 
 // Private to engine/physics: continuous collision for fast bodies.
 
+#include <LinearMath/btVector3.h>
+
 class btCollisionWorld;
 
 namespace engine::detail {
 
 struct BodyProxy;
+struct ColliderProxy;
 class CollisionFilter;
 
+// Where a body's sweep first runs into a solid collider.
+struct SweptHit {
+    float fraction = 1.0f;                  // of the step just taken; 1 when nothing is in the way
+    ColliderProxy* part = nullptr;          // the body's part that hits
+    ColliderProxy* other = nullptr;         // the collider it hits
+    btVector3 point{0.0f, 0.0f, 0.0f};      // world position on the other collider's surface
+    btVector3 normal{0.0f, 0.0f, 0.0f};     // unit, from the other collider towards the part
+};
+
 // How far along the step just taken (0 to 1) the body may travel before one of its parts would
-// move into a solid collider it may touch; 1 when nothing is in the way. Each part sweeps the largest
+// move into a solid collider it may touch, and what it touches there. Each part sweeps the largest
 // sphere inside it from its pose before the step to its pose after, when it moved farther than that
 // sphere's radius (a shorter move cannot skip over anything). Bullet's own continuous collision is
 // not used: it filters whole objects, so it would stop a body on a collider it is told to ignore.
-float ContinuousFraction(const btCollisionWorld& world, const CollisionFilter& filter, const BodyProxy& body);
+SweptHit ContinuousHit(const btCollisionWorld& world, const CollisionFilter& filter, const BodyProxy& body);
 
 }  // namespace engine::detail

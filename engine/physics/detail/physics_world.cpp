@@ -456,7 +456,7 @@ void PhysicsWorld::OnFixedStep() {
     for (BodyProxy* body : _bodies) SweepBack(*body);
     WriteBack();
     _dynamics->updateAabbs();
-    _contacts.Collect(*_dispatcher);
+    _contacts.Collect(*_dynamics, _filter);
     _contacts.Raise();
 }
 
@@ -493,12 +493,35 @@ void PhysicsWorld::SweepBack(BodyProxy& body) {
     if (!body.IsDynamic() || !body.movesThisStep ||
         body.owner.CollisionDetectionMode() == CollisionDetectionMode::Discrete)
         return;
-    float fraction = detail::ContinuousFraction(*_dynamics, _filter, body);
-    if (fraction >= 1.0f) return;
+    detail::SweptHit hit = detail::ContinuousHit(*_dynamics, _filter, body);
+    if (hit.fraction >= 1.0f) return;
     btTransform transform = body.body->getWorldTransform();
-    transform.setOrigin(body.transformBeforeStep.getOrigin().lerp(transform.getOrigin(), fraction));
+    transform.setOrigin(body.transformBeforeStep.getOrigin().lerp(transform.getOrigin(), hit.fraction));
     body.body->setWorldTransform(transform);
     body.body->setInterpolationWorldTransform(transform);
+    StopAtHit(body, hit);
+    // Bullet holds no contact for surfaces that only touch, so the hit is reported from here.
+    _contacts.AddSweptHit(*hit.part, *hit.other, FromBullet(hit.point), FromBullet(hit.normal));
+}
+
+void PhysicsWorld::StopAtHit(BodyProxy& body, const detail::SweptHit& hit) {
+    // As the solver would with no bounce: the impulse along the normal that ends the approach,
+    // shared by mass with a dynamic body on the other side.
+    btRigidBody& self = *body.body;
+    BodyProxy* other = hit.other->body;
+    btRigidBody* otherBody = other != nullptr ? other->body.get() : nullptr;
+    btVector3 otherVelocity = otherBody != nullptr ? otherBody->getLinearVelocity() : btVector3(0, 0, 0);
+    float approach = (self.getLinearVelocity() - otherVelocity).dot(hit.normal);
+    float otherInverseMass = other != nullptr && other->IsDynamic() ? otherBody->getInvMass() : 0.0f;
+    float inverseMasses = self.getInvMass() + otherInverseMass;
+    if (approach >= 0.0f || !(inverseMasses > 0.0f)) return;
+    btVector3 impulse = hit.normal * (-approach / inverseMasses);
+    self.setLinearVelocity(self.getLinearVelocity() + impulse * self.getInvMass() * self.getLinearFactor());
+    if (otherInverseMass > 0.0f) {
+        otherBody->setLinearVelocity(otherBody->getLinearVelocity() -
+                                     impulse * otherInverseMass * otherBody->getLinearFactor());
+        otherBody->activate(true);
+    }
 }
 
 void PhysicsWorld::WriteBack() {

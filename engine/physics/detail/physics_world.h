@@ -25,6 +25,7 @@ class World;
 namespace detail {
 struct BodyProxy;
 struct ColliderProxy;
+struct SweptHit;
 }  // namespace detail
 
 // The physics of one World, created on first use. It places colliders and bodies in Bullet as they
@@ -87,6 +88,8 @@ private:
     void SetActivation(detail::BodyProxy& body);
     void BeforeStep(detail::BodyProxy& body, float step);
     void SweepBack(detail::BodyProxy& body);
+    // Ends the body's motion into what its sweep hit.
+    static void StopAtHit(detail::BodyProxy& body, const detail::SweptHit& hit);
     void WriteBack();
 
     World& _world;

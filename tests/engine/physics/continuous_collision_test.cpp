@@ -1,6 +1,10 @@
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "tests/engine/physics/physics_fixture.h"
+
+#include <cmath>
 
 namespace {
 
@@ -9,6 +13,34 @@ using physics_testing::ContactRecorder;
 using physics_testing::PhysicsFixture;
 
 class ContinuousCollisionTest : public PhysicsFixture {};
+
+class SweptHitTest : public PhysicsFixture {
+protected:
+    // A kinematic body at z = 3 whose child is a 1 m box (near face at z = 2.5), and a 0.1 m ball at
+    // the origin heading for it at 20 m/s: after six steps it touches the face exactly, a contact
+    // Bullet does not report, so only the sweep stops it.
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        engine::Physics::SetGravity({0.0f, 0.0f, 0.0f});
+        auto* holder = engine::GameObject::Create("Holder");
+        holder->transform()->SetPosition({0.0f, 0.0f, 3.0f});
+        holder->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        auto* wallObject = engine::GameObject::Create("Wall");
+        wallObject->transform()->SetParent(holder->transform(), false);
+        wall = wallObject->AddComponent<engine::BoxCollider>();
+        wall->SetSize({1.0f, 1.0f, 1.0f});
+        ball = SpawnBall({0.0f, 0.0f, 0.0f}, 0.1f, "Ball");
+        ball->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+        ball->SetVelocity({0.0f, 0.0f, 20.0f});
+        ballEvents = Record(ball);
+        wallEvents = Record(wall);
+    }
+
+    engine::BoxCollider* wall = nullptr;
+    engine::Rigidbody* ball = nullptr;
+    ContactRecorder* ballEvents = nullptr;
+    ContactRecorder* wallEvents = nullptr;
+};
 
 struct ModeCase {
     const char* why;
@@ -44,6 +76,45 @@ TEST_F(ContinuousCollisionTest, FastSmallBallTunnelsThroughAThinWallOnlyWhenDisc
         engine::DestroyImmediate(wall->gameObject());
         engine::DestroyImmediate(shell->gameObject());
     }
+}
+
+TEST_F(SweptHitTest, CountsAsAContactAndStopsTheBody) {
+    StepPhysics(10);
+
+    EXPECT_NEAR(ball->transform()->Position().z, 2.4f, 1e-3f);
+    EXPECT_NEAR(ball->Velocity().z, 0.0f, 1e-4f);
+    struct Side {
+        const char* who;
+        ContactRecorder* events;
+        const char* other;
+        float normalZ;
+    };
+    const Side sides[] = {{"ball", ballEvents, "Holder", -1.0f}, {"wall", wallEvents, "Ball", 1.0f}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.who);
+        EXPECT_EQ(side.events->Count("CollisionEnter"), 1);
+        EXPECT_EQ(side.events->Count("CollisionExit"), 0);
+        EXPECT_GT(side.events->Count("CollisionStay"), 0);
+        const ContactRecorder::Entry* enter = side.events->First("CollisionEnter");
+        ASSERT_NE(enter, nullptr);
+        EXPECT_EQ(enter->other, side.other);
+        ASSERT_GE(enter->collision.ContactCount(), 1);
+        const engine::ContactPoint& contact = enter->collision.contacts[0];
+        EXPECT_NEAR(contact.point.z, 2.5f, 1e-2f);
+        EXPECT_NEAR(contact.normal.z, side.normalZ, 1e-3f);
+        EXPECT_NEAR(std::abs(enter->collision.relativeVelocity.z), 20.0f, 1e-3f);
+    }
+}
+
+TEST_F(SweptHitTest, PassesThroughAnIgnoredCollider) {
+    engine::Physics::IgnoreCollision(ball->GetComponent<engine::SphereCollider>(), wall);
+
+    StepPhysics(10);
+
+    EXPECT_GT(ball->transform()->Position().z, 3.5f);
+    EXPECT_NEAR(ball->Velocity().z, 20.0f, 1e-3f);
+    EXPECT_EQ(ballEvents->Count("CollisionEnter"), 0);
+    EXPECT_EQ(wallEvents->Count("CollisionEnter"), 0);
 }
 
 }  // namespace
