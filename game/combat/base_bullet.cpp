@@ -10,7 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/component_invoke_extension.h"
-#include "game/combat/camera_shake_request.h"
+#include "game/player/camera_controller.h"
 #include "game/combat/level_pool_manager.h"
 
 #include <algorithm>
@@ -76,7 +76,7 @@ void BaseBullet::OnHit(const engine::Collision& collision) {
     if (engine::Rigidbody* body = _rb.Get()) body->Sleep();
     if (engine::Collider* own = _collider.Get()) own->SetEnabled(false);
 
-    CameraShakeRequest::Shake(_hitShakeType);
+    if (CameraController* camera = CameraController::I()) camera->Shake(_hitShakeType);
     ShowHitEffect(collision);
 
     if (_trail == nullptr) {

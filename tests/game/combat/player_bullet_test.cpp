@@ -1,7 +1,8 @@
 #include "game/combat/player_bullet.h"
 
 #include "framework/pool/pool.h"
-#include "game/combat/camera_shake_request.h"
+#include "engine/sdk/camera_shake.h"
+#include "game/player/camera_rig.h"
 #include "tests/game/combat/combat_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,12 @@ using Corvane::PlayerBullet;
 
 class PlayerBulletTest : public combat_testing::CombatFixture {
 protected:
+    // The aim camera's rig, whose shakes the shells ask for on their hits.
     PlayerBulletTest() {
-        Corvane::CameraShakeRequest::Requested.Add([this](EShakeType type) { shakes.push_back(type); });
+        Corvane::RegisterCameraRigTemplate();
+        engine::Instantiate(*engine::Resources::LoadTemplate(Corvane::kCameraRigTemplatePath));
     }
+    const std::vector<engine::CameraShakePreset>& Shakes() { return engine::CameraShake::Current().Requests(); }
 
     // An enemy body 3 units ahead: a kinematic root carrying the receiver, its box on the blast layer.
     RecordingReceiver* SpawnEnemy(std::vector<engine::Vector3> colliderOffsets = {{0, 0, 0}}) {
@@ -27,7 +31,6 @@ protected:
 
     static bool Returned(const PlayerBullet* shell) { return !shell->gameObject()->ActiveSelf(); }
 
-    std::vector<EShakeType> shakes;
 };
 
 TEST_F(PlayerBulletTest, ShellHittingAnEnemyBlastsWithItAsDirectReceiverOnce) {
@@ -41,7 +44,7 @@ TEST_F(PlayerBulletTest, ShellHittingAnEnemyBlastsWithItAsDirectReceiverOnce) {
 
     EXPECT_EQ(enemy->Count(), 1);
     EXPECT_EQ(enemy->sources.front(), static_cast<const Corvane::IExplosionSource*>(shell));
-    EXPECT_EQ(shakes, std::vector<EShakeType>{EShakeType::Explosion});
+    EXPECT_EQ(Shakes(), std::vector<engine::CameraShakePreset>{engine::CameraShakePreset::Explosion});
     EXPECT_TRUE(Returned(shell));  // no trail: back at the hit
     EXPECT_TRUE(log().Contains("Create pool Shell"));
 }
@@ -60,7 +63,7 @@ TEST_F(PlayerBulletTest, ShellHittingThePlayerTankShowsItsEffectButMakesNoBlast)
     ASSERT_TRUE(StepUntil([&] { return shell->IsExploded(); }, 50, kStep));
 
     EXPECT_EQ(bystander->Count(), 0);
-    EXPECT_EQ(shakes, std::vector<EShakeType>{EShakeType::EnemyCannonBulletHit});
+    EXPECT_EQ(Shakes(), std::vector<engine::CameraShakePreset>{engine::CameraShakePreset::Impact});
     EXPECT_TRUE(log().Contains("Create pool Flash"));
 }
 
