@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "framework/tables/google_sheet_helper.h"
 #include "tests/support/local_http_server.h"
+#include "tests/framework/tables/row_table.h"
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,14 @@
 #include <unistd.h>
 #include <vector>
 
-namespace sheet_download_test {
-struct Row {
-    int32_t id = 0;
-    std::string name;
-};
-ENGINE_JSON_RECORD(Row, id, name)
-
-class RowTable final : public Mosskit::GoogleSheetConfigSO<Row> {
-public:
-    const std::vector<Row>& Datas() const { return _datas; }
-};
-}  // namespace sheet_download_test
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using engine::Task;
 using Mosskit::GoogleSheetHelper;
-using sheet_download_test::Row;
-using sheet_download_test::RowTable;
+using table_testing::Row;
+using table_testing::RowTable;
 using testing_support::HttpReply;
 using testing_support::HttpRequestRecord;
 using testing_support::LocalHttpServer;

@@ -1,6 +1,7 @@
 #include "framework/tables/table_file_loader.h"
 
 #include "engine/content/json_record.h"
+#include "tests/framework/tables/row_table.h"
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +14,11 @@
 #include <unistd.h>
 #include <vector>
 
-namespace table_file_loader_test {
-struct Row {
-    int32_t id = 0;
-    std::string name;
-};
-ENGINE_JSON_RECORD(Row, id, name)
-
-class RowTable final : public Mosskit::GoogleSheetConfigSO<Row> {
-public:
-    const std::vector<Row>& Datas() const { return _datas; }
-};
-}  // namespace table_file_loader_test
-
 namespace {
 
 namespace fs = std::filesystem;
 using Mosskit::TableFileLoader;
-using table_file_loader_test::RowTable;
+using table_testing::RowTable;
 
 class TableFileLoaderTest : public testing_support::WorldFixture {
 protected:
