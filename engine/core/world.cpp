@@ -263,7 +263,12 @@ std::vector<Component*> World::CollectComponents(bool includeInactive) const {
             while (!stack.empty()) {
                 GameObject* object = stack.back();
                 stack.pop_back();
-                if (!includeInactive && !object->ActiveInHierarchy()) continue;
+                // Activity as it stands once the current activation pass is through: while a loaded
+                // scene wakes root by root, an Awake already finds the objects whose turn is still to
+                // come, as it finds everything of an active hierarchy.
+                const bool active = object->_activeSelf && !object->_suspended && !object->_dying &&
+                                    (object->_parent != nullptr || scene->_loaded);
+                if (!includeInactive && !active) continue;
                 for (size_t c = 0; c < object->ComponentCount(); ++c) result.push_back(object->ComponentAt(c));
                 for (size_t c = object->ChildCount(); c > 0; --c) stack.push_back(object->ChildAt(c - 1));
             }

@@ -163,3 +163,33 @@ TEST_F(SceneManagerTest, RootMovedToTheKeptSceneWhileWakingDoesNotSkipTheNextRoo
 }
 
 }  // namespace
+
+namespace {
+
+class MarkerSeeker : public engine::Behaviour {
+public:
+    Marker* found = nullptr;
+
+protected:
+    void Awake() override { found = engine::World::Current().FindObjectOfType<Marker>(); }
+};
+
+TEST_F(SceneManagerTest, AnAwakeWhileASceneWakesFindsTheRootsStillToWake) {
+    for (const bool laterRootActive : {true, false}) {
+        SCOPED_TRACE(laterRootActive ? "active later root" : "inactive later root");
+        const std::string name = laterRootActive ? "SeekFirst" : "SeekHidden";
+        world().Scenes().RegisterScene(name, [laterRootActive](engine::Scene&) {
+            engine::GameObject::Create("Seeker")->AddComponent<MarkerSeeker>();
+            engine::GameObject* later = engine::GameObject::Create("Later");
+            later->AddComponent<Marker>();
+            later->SetActive(laterRootActive);
+        });
+        world().Scenes().LoadSceneAsync(name);
+        Step();
+        auto* seeker = world().FindObjectOfType<MarkerSeeker>();
+        ASSERT_NE(seeker, nullptr);
+        EXPECT_EQ(seeker->found != nullptr, laterRootActive);
+    }
+}
+
+}  // namespace
