@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Corvane {
+
+class PlayerTankConfig;
+
+// Folder of the tank models' level templates: a row's model is this + its resourcePath.
+inline constexpr const char* kPlayerTankTemplateFolder = "PlayerTank/";
+
+// Registers one level template per row of the tank table with engine::Resources (for the current
+// world), at kPlayerTankTemplateFolder + the row's resourcePath, with the row's index as the
+// tank's index. Each model is a root tagged "PlayerTank" on the player tank layer carrying the
+// PlayerTank and the hull's box, a "Model" child with the Animator (states "Cover" and "Attack",
+// entered from any state by the triggers of the same names) whose first child "ExplosionPoint"
+// marks the death explosion and whose "Turret" carries the second box and the barrel smoke, the
+// hit, miss and aim points, and the inactive "LowHpVFX" and "DieVFX". Later rows are larger.
+// The tank takes the aim camera of the scene it is made in, the shell "Game/PlayerBullet" and the
+// explosion "Game/TankExplosion" (RegisterCombatTemplates), looked up when a copy is built.
+void RegisterPlayerTankTemplates(const PlayerTankConfig& table);
+
+}  // namespace Corvane
