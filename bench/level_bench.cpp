@@ -34,7 +34,6 @@ void BM_PlayFirstLevel(benchmark::State& state) {
         corvane_app::LevelAutopilot::Spawn();
 
         frames = 0;
-        slowestFrame = 0.0;
         int framesLeftAfterWin = kFramesAfterWin;
         while (frames < kMaxFrames && framesLeftAfterWin > 0) {
             const auto start = Clock::now();
@@ -50,7 +49,7 @@ void BM_PlayFirstLevel(benchmark::State& state) {
     const double played = frames * static_cast<double>(kFrame);
     state.counters["played_s"] = played;
     state.counters["won"] = won ? 1.0 : 0.0;
-    state.counters["slowest_frame_us"] = slowestFrame * 1e6;
+    state.counters["slowest_frame_us"] = slowestFrame * 1e6;  // over every iteration
     // Real time of play per second of wall time, over the whole iteration (content load included).
     state.counters["x_real_time"] = benchmark::Counter(played * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate);
