@@ -87,7 +87,9 @@ void GameManager::Awake() {
 
     if (engine::Application::IsEditor() && !MainManager::IsSingletonAlive()) {
         // The level was opened on its own: start the app and come back to this level.
-        MainManager::CacheSceneName = engine::World::Current().Scenes().GetActiveScene()->Name();
+        // Its own scene: a scene being woken by its load is not the active one yet.
+        const engine::Scene* level = gameObject()->scene();
+        MainManager::CacheSceneName = level != nullptr ? level->Name() : std::string();
         engine::World::Current().Scenes().LoadSceneAsync("Main", engine::LoadSceneMode::Single);
         return;
     }
@@ -195,7 +197,9 @@ void GameManager::CreatePlayerTank() {
     const int32_t tankIndex = profile != nullptr ? profile->TankIndex() : 0;
     const std::optional<PlayerTankData> row = EquippedTankRow(tankIndex);
 
-    if (!_playerTank) _playerTank = engine::World::Current().FindObjectOfType<PlayerTank>();
+    // While a replacement is on its way there is no tank in the scene to look for.
+    const bool replacing = _tankReplacement.IsRunning();
+    if (!_playerTank && !replacing) _playerTank = engine::World::Current().FindObjectOfType<PlayerTank>();
     PlayerTank* current = _playerTank.Get();
     if (current != nullptr && current->TankIndex() == tankIndex) return;
     if (!row) {
@@ -204,23 +208,26 @@ void GameManager::CreatePlayerTank() {
         return;
     }
 
-    engine::Vector3 position{0.0f};
-    engine::Quaternion rotation = engine::QuaternionIdentity();
     if (current != nullptr) {
-        position = current->transform()->Position();
-        rotation = current->transform()->Rotation();
+        _replacementPosition = current->transform()->Position();
+        _replacementRotation = current->transform()->Rotation();
         engine::Destroy(current->gameObject());
+    } else if (!replacing) {
+        _replacementPosition = engine::Vector3{0.0f};
+        _replacementRotation = engine::QuaternionIdentity();
     }
     _playerTank.Reset();
+    // A newer choice replaces one still pending, at the same place.
+    StopRoutine(_tankReplacement);
 
     const std::string path = kPlayerTankTemplateFolder + row->resourcePath;
-    Mosskit::ComponentInvokeExtension::InvokeDelayFrame(this, 1, [this, path, position, rotation] {
+    _tankReplacement = Mosskit::ComponentInvokeExtension::InvokeDelayFrame(this, 1, [this, path] {
         const engine::Template* original = engine::Resources::LoadTemplate(path);
         if (original == nullptr) {
             Mosskit::Logger::LogError(fmt::format("No player tank template at {0}", path));
             return;
         }
-        engine::GameObject* tank = engine::Instantiate(*original, position, rotation);
+        engine::GameObject* tank = engine::Instantiate(*original, _replacementPosition, _replacementRotation);
         _playerTank = tank->GetComponent<PlayerTank>();
     });
 }

@@ -4,6 +4,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
 #include "framework/core/singleton_mono.h"
 
 #include <cstdint>
@@ -73,6 +75,10 @@ private:
     int32_t _enemyTotalCount = 0;
     std::vector<engine::Ref<BaseEnemy>> _enemies;
     engine::Ref<PlayerTank> _playerTank;
+    // The tank made one frame after the old one went, and where it goes.
+    engine::RoutineHandle _tankReplacement;
+    engine::Vector3 _replacementPosition{0.0f};
+    engine::Quaternion _replacementRotation = engine::QuaternionIdentity();
     engine::EventToken _closedViewToken;
     bool _closedViewSubscribed = false;
 };

@@ -1,5 +1,8 @@
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "engine/sdk/haptics_player.h"
 #include "framework/audio/vibration_manager.h"
 #include "game/bridge/orvex_sdk_adapter.h"
@@ -189,6 +192,31 @@ TEST_F(GameManagerTest, OpeningALevelMovesTheTutorialBackAndShowsIt) {
         ui->CloseAll("TutorialPopup");
         Step();
     }
+}
+
+// A level scene opened on its own, with no app-root manager alive: it hands over to "Main" and
+// leaves its own name for the start-up to come back to.
+class LevelOpenedAloneTest : public testing_support::WorldFixture {
+protected:
+    LevelOpenedAloneTest() {
+        engine::PlatformSettings settings;
+        settings.isEditor = true;
+        world().System<engine::Platform>().SetSettings(settings);
+    }
+};
+
+TEST_F(LevelOpenedAloneTest, LoadsMainInPlaceOfTheLevelAndRemembersIt) {
+    bool mainLoaded = false;
+    world().Scenes().RegisterScene("Main", [&](engine::Scene&) { mainLoaded = true; });
+    world().Scenes().RegisterScene("Level_07", [](engine::Scene&) {
+        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    });
+    world().Scenes().LoadSceneAsync("Level_07", engine::LoadSceneMode::Single);
+    Step();
+    EXPECT_EQ(Corvane::MainManager::CacheSceneName, "Level_07");
+    Step();
+    EXPECT_TRUE(mainLoaded);
+    EXPECT_EQ(GameManager::I(), nullptr);
 }
 
 }  // namespace

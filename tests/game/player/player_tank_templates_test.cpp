@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 namespace player_testing {
 namespace {
 
@@ -81,6 +85,75 @@ TEST_F(PlayerTankTemplatesTest, LevelMakesTheEquippedModelWhichFiresTheShellTemp
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->Damage(), 15.0f);
     EXPECT_EQ(level->GameState(), Corvane::EGameState::Battle);
+}
+
+// Runs an action in its next update, inside a frame as a button press does.
+class InFrame final : public engine::Behaviour {
+public:
+    std::function<void()> action;
+
+protected:
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+TEST_F(PlayerTankTemplatesTest, ClosingTheShopSwapsTheTankOnlyWhenAnotherIsEquipped) {
+    MakeTank(0);
+    const engine::Quaternion turn = engine::AngleAxis(30.0f, {0.0f, 1.0f, 0.0f});
+    tank->transform()->SetRotation(turn);
+    StartLevel();
+    InFrame* frame = Spawn<InFrame>("InFrame");
+    const auto closeShop = [&] {
+        frame->action = [&] {
+            ui->Open("ShopPopup");
+            ui->Close("ShopPopup");
+        };
+    };
+
+    closeShop();
+    Step(2);
+    EXPECT_EQ(level->Tank(), tank);
+
+    profile->SetTankIndex(1);
+    closeShop();
+    Step();  // closed in this frame: the old tank goes at its end
+    EXPECT_EQ(PlayerTank::I(), nullptr);
+    EXPECT_EQ(level->Tank(), nullptr);
+    Step();  // one frame later the new model stands where the old one stood
+    PlayerTank* swapped = level->Tank();
+    ASSERT_NE(swapped, nullptr);
+    EXPECT_EQ(PlayerTank::I(), swapped);
+    EXPECT_EQ(swapped->TankIndex(), 1);
+    EXPECT_EQ(swapped->transform()->Position(), kTankPosition);
+    EXPECT_NEAR(std::abs(engine::Dot(swapped->transform()->Rotation(), turn)), 1.0f, 1e-5f);
+    EXPECT_FALSE(log().Contains("Duplicate singleton type of Corvane.PlayerTank"));
+}
+
+TEST_F(PlayerTankTemplatesTest, ASecondShopCloseBeforeTheNewTankStandsMakesOnlyTheLastChoice) {
+    MakeTank(0);
+    StartLevel();
+    InFrame* frame = Spawn<InFrame>("InFrame");
+    const auto closeShop = [&] {
+        frame->action = [&] {
+            ui->Open("ShopPopup");
+            ui->Close("ShopPopup");
+        };
+    };
+
+    profile->SetTankIndex(1);
+    closeShop();
+    Step();
+    profile->SetTankIndex(0);
+    closeShop();
+    Step();  // the pending model 1 is called off
+    EXPECT_EQ(level->Tank(), nullptr);
+    Step();
+    ASSERT_NE(level->Tank(), nullptr);
+    EXPECT_EQ(level->Tank()->TankIndex(), 0);
+    EXPECT_EQ(level->Tank()->transform()->Position(), kTankPosition);
+    EXPECT_EQ(world().FindObjectsOfType<PlayerTank>().size(), 1u);
+    EXPECT_FALSE(log().Contains("Duplicate singleton type of Corvane.PlayerTank"));
 }
 
 }  // namespace
