@@ -23,8 +23,6 @@ using Corvane::PlayerTank;
 // A shot that has not lined up in this many frames is released and tried again.
 constexpr int kMaxAimFrames = 60 * 20;
 
-float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
-
 bool InBattleOrNeutral() {
     const auto* level = Corvane::GameManager::I();
     return level != nullptr &&
@@ -67,7 +65,8 @@ void LevelAutopilot::BeginShot() {
     _target = target;
     _pressPosition = {0.5f * static_cast<float>(engine::Screen::Width()), 0.5f * static_cast<float>(engine::Screen::Height())};
     const engine::Vector3 euler = op->LocalEulerAngles();
-    _pressAngles = {Signed(euler.x), Signed(euler.y), 0.0f};
+    // In the signed form the drag is measured in (the operator reads back 0..360).
+    _pressAngles = {engine::Mathf::DeltaAngle(0.0f, euler.x), engine::Mathf::DeltaAngle(0.0f, euler.y), 0.0f};
     // The aim button: its press starts the drag and raises the tank.
     engine::Input::QueuePointerDown(_pressPosition);
     PlayerTank::I()->ChangeToAttack();

@@ -4,25 +4,17 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/tranform_extension.h"
 #include "game/player/camera_controller.h"
 
 #include <algorithm>
 
 namespace Corvane {
-namespace {
-
-void SetScaleX(engine::Transform& target, float x) {
-    engine::Vector3 scale = target.LocalScale();
-    scale.x = x;
-    target.SetLocalScale(scale);
-}
-
-}  // namespace
 
 void HealthBar::SetHealthRatio(float ratio) {
     ratio = std::clamp(ratio, 0.0f, 1.0f);
     gameObject()->SetActive(true);
-    if (engine::Transform* red = _redTf.Get()) SetScaleX(*red, ratio);
+    if (engine::Transform* red = _redTf.Get()) Mosskit::TranformExtension::SetLocalScaleX(*red, ratio);
 
     // Killed without completing, so the orange fill stays where the old trail had brought it.
     _sequence.Kill(false);
@@ -32,7 +24,7 @@ void HealthBar::SetHealthRatio(float ratio) {
     engine::TweenHandle trail =
         engine::Tweens::To([orange] { return orange ? orange->LocalScale().x : 0.0f; },
                            [orange](float x) {
-                               if (orange) SetScaleX(*orange, x);
+                               if (orange) Mosskit::TranformExtension::SetLocalScaleX(*orange, x);
                            },
                            ratio, kTrailDuration)
             .SetEase(engine::Ease::Linear)

@@ -96,11 +96,7 @@ void GameManager::Awake() {
 
     CreatePlayerTank();
     OpenView(kMainMenu);
-    _closedViewToken = Mosskit::UIManager::OnClosedView.Add(
-        [self = engine::Ref<GameManager>(this)](Mosskit::BaseUIView* view) {
-            if (self) self->UIManager_OnClosedView(view);
-        });
-    _closedViewSubscribed = true;
+    Mosskit::UIManager::OnClosedView.Add(this, &GameManager::UIManager_OnClosedView);
 
     if (UserData* profile = UserData::I()) {
         if (profile->TutorialState() == ETutorialState::Upgrade) profile->SetTutorialState(ETutorialState::OpenShop);
@@ -114,8 +110,8 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     SingletonMono<GameManager>::OnDestroy();
-    if (_closedViewSubscribed) Mosskit::UIManager::OnClosedView.Remove(_closedViewToken);
-    _closedViewSubscribed = false;
+    // Nothing to remove for a duplicate or a level that left for "Main": they never subscribed.
+    Mosskit::UIManager::OnClosedView.Remove(this, &GameManager::UIManager_OnClosedView);
 }
 
 engine::Routine GameManager::CRStart() {

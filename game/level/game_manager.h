@@ -79,8 +79,6 @@ private:
     engine::RoutineHandle _tankReplacement;
     engine::Vector3 _replacementPosition{0.0f};
     engine::Quaternion _replacementRotation = engine::QuaternionIdentity();
-    engine::EventToken _closedViewToken;
-    bool _closedViewSubscribed = false;
 };
 
 }  // namespace Corvane

@@ -10,6 +10,7 @@
 #include "framework/audio/sound_so.h"
 #include "framework/audio/vibration_manager.h"
 #include "framework/core/logger.h"
+#include "framework/core/tranform_extension.h"
 
 #include <fmt/format.h>
 
@@ -41,10 +42,7 @@ bool OnTarget(float current, float target) {
 engine::TweenHandle LocalZTween(const engine::Ref<engine::Transform>& target, float z, float duration) {
     return engine::Tweens::To([target] { return target ? target->LocalPosition().z : 0.0f; },
                               [target](float value) {
-                                  if (!target) return;
-                                  engine::Vector3 position = target->LocalPosition();
-                                  position.z = value;
-                                  target->SetLocalPosition(position);
+                                  if (target) Mosskit::TranformExtension::SetLocalPosZ(*target, value);
                               },
                               z, duration)
         .SetTarget(target);
