@@ -4,13 +4,14 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/read_file.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace corvane_app {
 namespace {
@@ -25,9 +26,12 @@ std::string NewDeviceId() {
 // The identifier stays the same across runs, as a phone's does.
 std::string StoredDeviceId(const std::filesystem::path& folder) {
     const auto file = folder / "device-id";
-    std::ifstream in(file);
-    std::string id;
-    if (in && std::getline(in, id) && !id.empty()) return id;
+    const engine::FileContents stored = engine::ReadFileContents(file);
+    std::string id = stored.bytes.substr(0, stored.bytes.find('\n'));
+    if (!id.empty()) return id;
+    if (!stored.Read() && stored.failure != engine::FileReadFailure::Missing)
+        engine::Log::Warning(
+            fmt::format("Cannot read the device identifier {0}: {1}; using a new one", file.string(), stored.error));
     id = NewDeviceId();
     std::ofstream(file) << id << "\n";
     return id;

@@ -6,12 +6,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/platform/read_file.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -80,7 +80,8 @@ SceneObjectDescription ReadObject(const nlohmann::json& node, const std::string&
         if (!children->is_array()) throw Invalid{where + ".children", "must be an array"};
         object.children.reserve(children->size());
         for (size_t i = 0; i < children->size(); ++i)
-            object.children.push_back(ReadObject((*children)[i], fmt::format("{0}.children[{1}]", where, i), depth + 1));
+            object.children.push_back(
+                ReadObject((*children)[i], fmt::format("{0}.children[{1}]", where, i), depth + 1));
     }
     return object;
 }
@@ -88,8 +89,9 @@ SceneObjectDescription ReadObject(const nlohmann::json& node, const std::string&
 void BuildObject(const std::string& sceneName, const SceneObjectDescription& object, Transform* parent) {
     const Template* original = Resources::LoadTemplate(object.templatePath);
     if (original == nullptr) {
-        Log::Error(fmt::format("Scene '{0}': template '{1}' is not registered; the object and its children are skipped.",
-                               sceneName, object.templatePath));
+        Log::Error(
+            fmt::format("Scene '{0}': template '{1}' is not registered; the object and its children are skipped.",
+                        sceneName, object.templatePath));
         return;
     }
     GameObject* copy = Instantiate(*original, parent, object.params);
@@ -144,23 +146,12 @@ int SceneFile::Register(SceneManager& sceneManager, SceneDescription scene) {
 }
 
 int SceneFile::RegisterFromFile(SceneManager& sceneManager, const std::filesystem::path& path) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || !std::filesystem::is_regular_file(path, error)) {
-        Log::Error(fmt::format("Scene file '{0}' could not be read.", path.string()));
+    const FileContents file = ReadFileContents(path);
+    if (!file.Read()) {
+        Log::Error(fmt::format("Scene file '{0}' could not be read: {1}.", path.string(), file.error));
         return -1;
     }
-    if (size > kMaxFileBytes) {
-        Log::Error(fmt::format("Scene file '{0}' is larger than {1} bytes.", path.string(), kMaxFileBytes));
-        return -1;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error(fmt::format("Scene file '{0}' could not be read.", path.string()));
-        return -1;
-    }
-    auto scene = Parse(text, path.string());
+    auto scene = Parse(file.bytes, path.string());
     return scene ? Register(sceneManager, std::move(*scene)) : -1;
 }
 
@@ -175,8 +166,7 @@ int SceneFile::RegisterFolder(SceneManager& sceneManager, const std::filesystem:
         Log::Error(fmt::format("Scene folder '{0}' could not be read.", folder.string()));
         return 0;
     }
-    std::sort(files.begin(), files.end(),
-              [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
     int registered = 0;
     for (const auto& file : files)
         if (RegisterFromFile(sceneManager, file) >= 0) ++registered;

@@ -2,9 +2,9 @@
 
 #include "engine/math/vector.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +39,7 @@ struct SceneDescription {
 // unknown members are ignored.
 class SceneFile final {
 public:
-    static constexpr int kMaxDepth = 32;             // levels of objects, top level included
-    static constexpr uintmax_t kMaxFileBytes = 16u << 20;
+    static constexpr int kMaxDepth = 32;  // levels of objects, top level included
 
     // `source` names the text in error lines (the file path).
     static std::optional<SceneDescription> Parse(std::string_view text, std::string_view source = "<text>");
@@ -52,7 +51,7 @@ public:
 
     // Registers a scene whose builder runs Build; returns its build index.
     static int Register(SceneManager& sceneManager, SceneDescription scene);
-    // -1 (and an error line) when the file cannot be read or parsed.
+    // -1 (and an error line) when the file cannot be read (nor one over kMaxFileReadBytes) or parsed.
     static int RegisterFromFile(SceneManager& sceneManager, const std::filesystem::path& path);
     // Every *.json file of the folder, in file name order; returns how many were registered.
     static int RegisterFolder(SceneManager& sceneManager, const std::filesystem::path& folder);

@@ -2,14 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/read_file.h"
 #include "engine/platform/replace_file.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace engine {
@@ -24,14 +23,6 @@ constexpr std::string_view kMagic = "CRD1";
 constexpr std::string_view kAssociatedData = "engine.credentials.v1";
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
@@ -149,16 +140,18 @@ bool EncryptedCredentialStore::Delete(std::string_view key) {
 }
 
 void EncryptedCredentialStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(DataPath(), ec)) return;
-    const std::optional<std::string> file = ReadFile(DataPath());
-    if (!file) return LogUnreadable("the file cannot be opened");
+    const FileContents file = ReadFileContents(DataPath());
+    if (file.failure == FileReadFailure::Missing) return;
+    if (!file.Read()) return LogUnreadable(file.error);
     switch (ReadKey()) {
-        case KeyState::Read: break;
-        case KeyState::Missing: return LogUnreadable("the key file is missing");
-        case KeyState::Damaged: return LogUnreadable("the key file is damaged");
+        case KeyState::Read:
+            break;
+        case KeyState::Missing:
+            return LogUnreadable("the key file is missing");
+        case KeyState::Damaged:
+            return LogUnreadable("the key file is damaged");
     }
-    const std::string_view bytes(*file);
+    const std::string_view bytes(file.bytes);
     if (bytes.substr(0, kMagic.size()) != kMagic) return LogUnreadable("the file is not a credential store");
     const std::optional<std::string> plain = Decrypt(_key, bytes.substr(kMagic.size()));
     if (!plain) return LogUnreadable("the file was altered or written under another key");
@@ -166,16 +159,16 @@ void EncryptedCredentialStore::Load() {
 }
 
 EncryptedCredentialStore::KeyState EncryptedCredentialStore::ReadKey() {
+    const FileContents key = ReadFileContents(KeyPath(), kKeySize);
+    if (key.failure == FileReadFailure::Missing) return KeyState::Missing;
+    if (!key.Read() || key.bytes.size() != kKeySize) return KeyState::Damaged;
     std::error_code ec;
-    if (!fs::exists(KeyPath(), ec)) return KeyState::Missing;
-    const std::optional<std::string> key = ReadFile(KeyPath());
-    if (!key || key->size() != kKeySize) return KeyState::Damaged;
     const fs::perms perms = fs::status(KeyPath(), ec).permissions();
     if (!ec && (perms & ~kOwnerOnly) != fs::perms::none) {
         fs::permissions(KeyPath(), kOwnerOnly, fs::perm_options::replace, ec);
         Log::Warning("CredentialStore: the key file could be read by others; it is now limited to its owner");
     }
-    _key = *key;
+    _key = key.bytes;
     return KeyState::Read;
 }
 

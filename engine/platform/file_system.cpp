@@ -1,10 +1,10 @@
 #include "engine/platform/file_system.h"
 
-#include "engine/platform/replace_file.h"
-
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
+#include "engine/platform/read_file.h"
+#include "engine/platform/replace_file.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +13,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine {
@@ -74,25 +72,13 @@ bool FileSystem::Exists(std::string_view path) {
 std::optional<std::string> FileSystem::ReadAllText(std::string_view path) {
     auto full = Resolve("ReadAllText", path);
     if (!full) return std::nullopt;
-    std::error_code ec;
-    const fs::file_status status = fs::status(*full, ec);
-    if (status.type() == fs::file_type::not_found) return std::nullopt;
-    if (ec) {
-        Fail("ReadAllText", path, ec.message());
+    FileContents contents = ReadFileContents(*full);
+    if (contents.failure == FileReadFailure::Missing) return std::nullopt;
+    if (!contents.Read()) {
+        Fail("ReadAllText", path, contents.error);
         return std::nullopt;
     }
-    if (fs::is_directory(status)) {
-        Fail("ReadAllText", path, "it is a folder");
-        return std::nullopt;
-    }
-    std::ifstream file(*full, std::ios::binary);
-    std::ostringstream text;
-    if (file.is_open()) text << file.rdbuf();
-    if (!file.is_open() || file.bad()) {
-        Fail("ReadAllText", path, "cannot read the file");
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    return std::move(contents.bytes);
 }
 
 bool FileSystem::WriteAllText(std::string_view path, std::string_view text) {

@@ -1,8 +1,8 @@
 #include "engine/platform/preferences.h"
 
-#include "engine/platform/replace_file.h"
-
 #include "engine/core/log.h"
+#include "engine/platform/read_file.h"
+#include "engine/platform/replace_file.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,15 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine {
-namespace {
-namespace fs = std::filesystem;
-}  // namespace
-
 template <class T>
 T MemoryPreferenceStore::Get(std::string_view key, T defaultValue) const {
     auto it = _values.find(key);
@@ -90,17 +84,15 @@ JsonFilePreferenceStore::~JsonFilePreferenceStore() {
 }
 
 void JsonFilePreferenceStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(_path, ec)) return;
+    const FileContents file = ReadFileContents(_path);
+    if (file.failure == FileReadFailure::Missing) return;
     const std::string where = _path.string();
-    std::ifstream file(_path, std::ios::binary);
-    if (!file.is_open()) {
-        Log::Warning(fmt::format("PlayerPrefs: cannot read \"{}\"; starting with no stored preferences", where));
+    if (!file.Read()) {
+        Log::Warning(
+            fmt::format("PlayerPrefs: cannot read \"{}\": {}; starting with no stored preferences", where, file.error));
         return;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions*/ false);
+    const nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, /*allow_exceptions*/ false);
     if (!document.is_object()) {
         Log::Warning(fmt::format(
             "PlayerPrefs: cannot parse \"{}\" as a JSON object; starting with no stored preferences", where));

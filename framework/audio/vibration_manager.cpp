@@ -6,6 +6,26 @@
 #include <stdexcept>
 
 namespace Mosskit {
+namespace {
+
+using Type = VibrationManager::EHapticType;
+using engine::HapticPreset;
+
+// Haptic passes a type to the library unchanged, so each preset must carry its type's number.
+constexpr bool SameNumber(Type type, HapticPreset preset) {
+    return static_cast<int32_t>(type) == static_cast<int32_t>(preset);
+}
+static_assert(SameNumber(Type::Selection, HapticPreset::Selection));
+static_assert(SameNumber(Type::Success, HapticPreset::Success));
+static_assert(SameNumber(Type::Warning, HapticPreset::Warning));
+static_assert(SameNumber(Type::Failure, HapticPreset::Failure));
+static_assert(SameNumber(Type::LightImpact, HapticPreset::LightImpact));
+static_assert(SameNumber(Type::MediumImpact, HapticPreset::MediumImpact));
+static_assert(SameNumber(Type::HeavyImpact, HapticPreset::HeavyImpact));
+static_assert(SameNumber(Type::RigidImpact, HapticPreset::RigidImpact));
+static_assert(SameNumber(Type::SoftImpact, HapticPreset::SoftImpact));
+
+}  // namespace
 
 engine::Event<bool> VibrationManager::OnStatusChanged;
 const bool VibrationManager::_staticsRegistered =
@@ -20,8 +40,8 @@ void VibrationManager::SetStatus(bool status) {
 
 void VibrationManager::Haptic(EHapticType type) {
     if (!_saveData.status || type == EHapticType::None) return;
-    // The presets carry the same numbers; any other number is the library's to refuse.
-    engine::HapticsPlayer::Current().PlayPreset(static_cast<engine::HapticPreset>(type));
+    // Numbers pinned equal above; any other number is the library's to refuse.
+    engine::HapticsPlayer::Current().PlayPreset(static_cast<HapticPreset>(type));
 }
 
 std::string VibrationManager::GetData() { return ToJson(_saveData); }

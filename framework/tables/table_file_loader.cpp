@@ -1,9 +1,8 @@
 #include "framework/tables/table_file_loader.h"
 
+#include "engine/platform/read_file.h"
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace Mosskit {
 
@@ -14,20 +13,12 @@ std::optional<std::string> TableFileLoader::ReadTableText(std::string_view fileN
         return std::nullopt;
     }
     const std::filesystem::path path = std::filesystem::path(_contentFolder) / "tables" / std::string(fileName);
-    std::error_code error;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        Logger::LogError(fmt::format("Table file not found: {0}", path.string()));
+    engine::FileContents file = engine::ReadFileContents(path);
+    if (!file.Read()) {
+        Logger::LogError(fmt::format("Table file {0} could not be read: {1}", path.string(), file.error));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();  // an empty file leaves `text` failed and empty, which is right
-    if (file.bad()) {
-        Logger::LogError(fmt::format("Table file could not be read: {0}", path.string()));
-        return std::nullopt;
-    }
-    return text.str();
+    return std::move(file.bytes);
 }
 
 }  // namespace Mosskit

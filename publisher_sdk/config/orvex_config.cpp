@@ -3,12 +3,10 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
+#include "engine/platform/read_file.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <iterator>
 
 namespace Orvex::SDK {
 namespace {
@@ -57,13 +55,12 @@ std::shared_ptr<OrvexConfig> OrvexConfig::FromJson(std::string_view text) {
 }
 
 bool OrvexConfig::RegisterFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Log::Error(fmt::format("OrvexConfig: cannot read {0}", file.string()));
+    const engine::FileContents contents = engine::ReadFileContents(file);
+    if (!contents.Read()) {
+        engine::Log::Error(fmt::format("OrvexConfig: cannot read {0}: {1}", file.string(), contents.error));
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::shared_ptr<OrvexConfig> config = FromJson(text);
+    std::shared_ptr<OrvexConfig> config = FromJson(contents.bytes);
     if (!config) return false;
     engine::Resources::RegisterAsset<OrvexConfig>(kAssetName, std::move(config));
     return true;

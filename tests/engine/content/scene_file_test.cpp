@@ -35,9 +35,8 @@ protected:
         engine::Resources::RegisterTemplate("Props/Crate", [](GameObject& root, const nlohmann::json& params) {
             root.AddComponent<Probe>()->hp = params.value("hp", 0);
         });
-        engine::Resources::RegisterTemplate("Props/Lamp", [](GameObject& root, const nlohmann::json&) {
-            root.AddComponent<Probe>();
-        });
+        engine::Resources::RegisterTemplate(
+            "Props/Lamp", [](GameObject& root, const nlohmann::json&) { root.AddComponent<Probe>(); });
     }
 
     std::filesystem::path Write(const std::string& fileName, const std::string& text) {
@@ -78,7 +77,8 @@ TEST_F(SceneFileTest, RejectsBadFilesWithOneLineNamingTheMember) {
         {R"({"name": "L", "objects": [7]})", "objects[0] must be an object."},
         {R"({"name": "L", "objects": [{"position": [0, 0, 0]}]})", "objects[0] has no \"template\"."},
         {R"({"name": "L", "objects": [{"template": ""}]})", "objects[0].template must be a non-empty string."},
-        {R"({"name": "L", "objects": [{"template": "A", "name": null}]})", "objects[0].name must be a non-empty string."},
+        {R"({"name": "L", "objects": [{"template": "A", "name": null}]})",
+         "objects[0].name must be a non-empty string."},
         {R"({"name": "L", "objects": [{"template": "A", "position": [1, 2]}]})",
          "objects[0].position must be an array of 3 finite numbers."},
         {R"({"name": "L", "objects": [{"template": "A", "rotation": [1, "2", 3]}]})",
@@ -159,8 +159,10 @@ TEST_F(SceneFileTest, SkipsAnUnregisteredTemplateWithItsChildrenAndLoadsTheRest)
     ASSERT_EQ(loaded->RootCount(), 2u);
     EXPECT_EQ(loaded->RootAt(0)->Name(), "Crate(Clone)");
     EXPECT_EQ(loaded->RootAt(1)->Name(), "Lamp(Clone)");
-    EXPECT_EQ(log().Messages(), std::vector<std::string>{
-        "Scene 'Level02': template 'Props/Missing' is not registered; the object and its children are skipped."});
+    EXPECT_EQ(
+        log().Messages(),
+        std::vector<std::string>{
+            "Scene 'Level02': template 'Props/Missing' is not registered; the object and its children are skipped."});
 }
 
 TEST_F(SceneFileTest, RegistersEveryJsonFileOfAFolderInNameOrder) {
@@ -180,9 +182,10 @@ TEST_F(SceneFileTest, RegistersEveryJsonFileOfAFolderInNameOrder) {
     log().Clear();
     EXPECT_EQ(SceneFile::RegisterFromFile(scenes, _folder.Path() / "none.json"), -1);
     EXPECT_EQ(SceneFile::RegisterFolder(scenes, _folder.Path() / "none"), 0);
-    EXPECT_EQ(log().Messages(), (std::vector<std::string>{
-        "Scene file '" + (_folder.Path() / "none.json").string() + "' could not be read.",
-        "Scene folder '" + (_folder.Path() / "none").string() + "' could not be read."}));
+    EXPECT_EQ(log().Messages(),
+              (std::vector<std::string>{
+                  "Scene file '" + (_folder.Path() / "none.json").string() + "' could not be read: it does not exist.",
+                  "Scene folder '" + (_folder.Path() / "none").string() + "' could not be read."}));
 }
 
 }  // namespace

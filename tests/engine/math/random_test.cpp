@@ -2,7 +2,7 @@
 
 #include "engine/core/static_state.h"
 #include "engine/math/mathf.h"
-#include "engine/math/scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+using testing_support::ScriptedRandom;
 
 class RandomTest : public testing::Test {
 protected:

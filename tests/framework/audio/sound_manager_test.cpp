@@ -5,9 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/resources.h"
 #include "engine/core/time.h"
-#include "engine/math/scripted_random.h"
 #include "framework/audio/sound_so.h"
 #include "framework/audio/sound_wrapper.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/world_fixture.h"
 
 #include <fmt/format.h>
@@ -208,7 +208,7 @@ TEST_F(SoundManagerTest, EleventhEffectInAFrameIsDropped) {
 }
 
 TEST_F(SoundManagerTest, AssetFormsScaleVolumeAndDrawTheRandomPitch) {
-    auto script = std::make_unique<engine::ScriptedRandom>();
+    auto script = std::make_unique<testing_support::ScriptedRandom>();
     auto* random = script.get();
     random->QueueFloat(0.9f);
     random->QueueFloat(1.1f);

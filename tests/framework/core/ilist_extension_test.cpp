@@ -1,6 +1,6 @@
 #include "framework/core/ilist_extension.h"
 
-#include "engine/math/scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-using engine::ScriptedRandom;
 using Mosskit::IListExtension;
+using testing_support::ScriptedRandom;
 
 class IListExtensionTest : public ::testing::Test {
 protected:

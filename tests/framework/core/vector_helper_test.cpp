@@ -1,6 +1,6 @@
 #include "framework/core/vector_helper.h"
 
-#include "engine/math/scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(VectorHelperTest, IntersectLineSegments2DCases) {
 }
 
 TEST(VectorHelperTest, RandomVectorsDrawEachComponentInOrder) {
-    auto source = std::make_unique<engine::ScriptedRandom>();
+    auto source = std::make_unique<testing_support::ScriptedRandom>();
     auto* script = source.get();
     for (float value : {0.25f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f}) script->QueueFloat(value);
     engine::Random::SetSource(std::move(source));

@@ -69,7 +69,8 @@ TEST_F(TableFileLoaderTest, UnreadableFileLeavesTheTableAsItWas) {
         std::string error;
     };
     const Case cases[] = {
-        {"missing.tsv", "Table file not found: " + (fs::path(Folder()) / "tables" / "missing.tsv").string()},
+        {"missing.tsv", "Table file " + (fs::path(Folder()) / "tables" / "missing.tsv").string() +
+                            " could not be read: it does not exist"},
         {"bad.tsv", "Table file bad.tsv could not be read: Could not convert \"abc\" for the column id"},
         {"twice.tsv",
          "Table file twice.tsv could not be read: An item with the same key has already been added. Key: id"},

@@ -1,6 +1,6 @@
-#include "engine/math/scripted_random.h"
+#include "tests/support/scripted_random.h"
 
-namespace engine {
+namespace testing_support {
 
 int ScriptedRandom::NextInt(int minInclusive, int maxExclusive) {
     int value = minInclusive;
@@ -23,4 +23,4 @@ float ScriptedRandom::NextFloat(float minInclusive, float maxInclusive) {
     return value;
 }
 
-}  // namespace engine
+}  // namespace testing_support

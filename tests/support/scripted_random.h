@@ -6,12 +6,12 @@
 #include <deque>
 #include <vector>
 
-namespace engine {
+namespace testing_support {
 
 // A random source for tests: hands out queued values in order (ints and floats from separate queues),
 // the range minimum once a queue is empty, and records every draw. Queued values are returned as given,
 // even outside the requested range.
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public engine::RandomSource {
 public:
     enum class DrawKind : int32_t { Int = 0, Float = 1 };
 
@@ -36,4 +36,4 @@ private:
     std::vector<Draw> _draws;
 };
 
-}  // namespace engine
+}  // namespace testing_support
