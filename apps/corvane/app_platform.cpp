@@ -4,13 +4,15 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/replace_file.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
+#include <optional>
 #include <random>
-#include <sstream>
 
 namespace corvane_app {
 namespace {
@@ -22,14 +24,19 @@ std::string NewDeviceId() {
     return id;
 }
 
-// The identifier stays the same across runs, as a phone's does.
-std::string StoredDeviceId(const std::filesystem::path& folder) {
+// The identifier stays the same across runs, as a phone's does: the save data is scrambled with it,
+// so a new one that cannot be stored is refused (with a log line) rather than used once and lost.
+std::optional<std::string> StoredDeviceId(const std::filesystem::path& folder) {
     const auto file = folder / "device-id";
     std::ifstream in(file);
     std::string id;
     if (in && std::getline(in, id) && !id.empty()) return id;
     id = NewDeviceId();
-    std::ofstream(file) << id << "\n";
+    std::string error;
+    if (!engine::ReplaceFileContents(file, id + "\n", error)) {
+        engine::Log::Error(fmt::format("Cannot store the device identifier in {0}: {1}", file.string(), error));
+        return std::nullopt;
+    }
     return id;
 }
 
@@ -51,10 +58,13 @@ bool ConfigurePlatform(engine::World& world, const PlatformOptions& options) {
         engine::Log::Error(fmt::format("Cannot create the data folder {0}: {1}", folder.string(), error.message()));
         return false;
     }
+    const std::optional<std::string> deviceId =
+        options.deviceId.empty() ? StoredDeviceId(folder) : std::optional<std::string>(options.deviceId);
+    if (!deviceId) return false;
     auto& platform = world.System<engine::Platform>();
     engine::PlatformSettings settings = platform.Settings();
     settings.dataFolder = folder.string();
-    settings.deviceUniqueIdentifier = options.deviceId.empty() ? StoredDeviceId(folder) : options.deviceId;
+    settings.deviceUniqueIdentifier = *deviceId;
     platform.SetSettings(settings);
     platform.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(folder / "prefs.json"));
     return true;
