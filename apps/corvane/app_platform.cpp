@@ -5,12 +5,13 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/read_file.h"
+#include "engine/platform/replace_file.h"
 
 #include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <random>
 
 namespace corvane_app {
@@ -23,8 +24,9 @@ std::string NewDeviceId() {
     return id;
 }
 
-// The identifier stays the same across runs, as a phone's does.
-std::string StoredDeviceId(const std::filesystem::path& folder) {
+// The identifier stays the same across runs, as a phone's does: the save data is scrambled with it,
+// so a new one that cannot be stored is refused (with a log line) rather than used once and lost.
+std::optional<std::string> StoredDeviceId(const std::filesystem::path& folder) {
     const auto file = folder / "device-id";
     const engine::FileContents stored = engine::ReadFileContents(file);
     std::string id = stored.bytes.substr(0, stored.bytes.find('\n'));
@@ -33,7 +35,11 @@ std::string StoredDeviceId(const std::filesystem::path& folder) {
         engine::Log::Warning(
             fmt::format("Cannot read the device identifier {0}: {1}; using a new one", file.string(), stored.error));
     id = NewDeviceId();
-    std::ofstream(file) << id << "\n";
+    std::string error;
+    if (!engine::ReplaceFileContents(file, id + "\n", error)) {
+        engine::Log::Error(fmt::format("Cannot store the device identifier in {0}: {1}", file.string(), error));
+        return std::nullopt;
+    }
     return id;
 }
 
@@ -55,10 +61,13 @@ bool ConfigurePlatform(engine::World& world, const PlatformOptions& options) {
         engine::Log::Error(fmt::format("Cannot create the data folder {0}: {1}", folder.string(), error.message()));
         return false;
     }
+    const std::optional<std::string> deviceId =
+        options.deviceId.empty() ? StoredDeviceId(folder) : std::optional<std::string>(options.deviceId);
+    if (!deviceId) return false;
     auto& platform = world.System<engine::Platform>();
     engine::PlatformSettings settings = platform.Settings();
     settings.dataFolder = folder.string();
-    settings.deviceUniqueIdentifier = options.deviceId.empty() ? StoredDeviceId(folder) : options.deviceId;
+    settings.deviceUniqueIdentifier = *deviceId;
     platform.SetSettings(settings);
     platform.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(folder / "prefs.json"));
     return true;

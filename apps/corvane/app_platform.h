@@ -15,7 +15,8 @@ struct PlatformOptions {
 };
 
 // Points the world's platform at the data folder, its preferences file and the device identifier.
-// Returns false (with a log line) when the data folder cannot be created.
+// Returns false (with a log line) when the data folder cannot be created or a new device identifier
+// cannot be stored in it.
 bool ConfigurePlatform(engine::World& world, const PlatformOptions& options);
 
 std::string DefaultDataFolder();

@@ -1,0 +1,52 @@
+#include "apps/corvane/headless_run.h"
+
+#include "apps/corvane/level_autopilot.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "game/app/game_content.h"
+#include "game/level/game_manager.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace corvane_app {
+
+int RunHeadless(const AppOptions& options) {
+    engine::World world;
+    if (!ConfigurePlatform(world, options.platform)) return 1;
+    auto& scenes = world.Scenes();
+    if (!Corvane::RegisterGameContent(scenes, options.contentFolder)) {
+        engine::Log::Error("Cannot read the game content from " + options.contentFolder);
+        return 1;
+    }
+    Corvane::LoadMainWithLevel(scenes, Corvane::kFirstLevelSceneName);
+    engine::Ref<LevelAutopilot> autopilot;
+    if (options.autoplay) autopilot = LevelAutopilot::Spawn();
+
+    const float frame = 1.0f / static_cast<float>(options.framesPerSecond);
+    // The options' bounds keep this product far inside the integer.
+    const auto frames = static_cast<long long>(options.seconds * options.framesPerSecond + 0.5);
+    auto next = std::chrono::steady_clock::now();
+    for (long long i = 0; i < frames; ++i) {
+        world.Step(frame);
+        if (options.realtime) {
+            next +=
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(frame));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    engine::Log::Info("Played " + std::to_string(frames) + " frames (" + std::to_string(world.GetClock().realTime) +
+                      " s) in scene " + scenes.GetActiveScene()->Name());
+    if (const auto* level = Corvane::GameManager::I())
+        engine::Log::Info(fmt::format("Level state {0}: {1} of {2} enemies left, {3} shots fired",
+                                      engine::EnumName(level->GameState()), level->EnemyRemainCount(),
+                                      level->EnemyTotalCount(), autopilot ? autopilot->ShotsFired() : 0));
+    world.Quit();
+    return 0;
+}
+
+}  // namespace corvane_app
