@@ -42,8 +42,10 @@ private:
     void Prune();
 
     World& _world;
+    // Entries are shared so that user code run from one (a predicate, a resumed frame) keeps it
+    // alive and in place while it may start routines or waits that grow these lists.
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
-    std::vector<TaskWait> _taskWaits;
+    std::vector<std::shared_ptr<TaskWait>> _taskWaits;
     uint64_t _serial = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/support/world_fixture.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -68,9 +69,7 @@ TEST_F(TaskTest, TaskWaitsRunOnTheWorldClockAndSurviveSceneObjects) {
 
 class Host : public engine::Behaviour {};
 
-engine::Routine AwaitInRoutine(engine::Task<int> task, int& out) {
-    out = co_await task;
-}
+engine::Routine AwaitInRoutine(engine::Task<int> task, int& out) { out = co_await task; }
 
 TEST_F(TaskTest, RoutineAwaitingATaskEndsQuietlyWhenItsOwnerDies) {
     auto* host = Spawn<Host>("Host");
@@ -95,6 +94,52 @@ TEST_F(TaskTest, AbandonedAwaitDoesNotLeakItsFrame) {
     auto task = Doubled(source->GetTask());
     source.reset();
     EXPECT_FALSE(task.IsCompleted());
+}
+
+engine::Task<void> WaitsAFrame(int& done) {
+    co_await engine::NextFrame{};
+    ++done;
+}
+
+engine::Task<void> UntilThatStartsWaitingTasks(int& done) {
+    auto startsThenReads = [&done] {
+        for (int i = 0; i < 8; ++i) WaitsAFrame(done).Forget();
+        return done >= 0;  // reads its capture after the scheduler took on new waits
+    };
+    co_await engine::Until(startsThenReads);
+}
+
+TEST_F(TaskTest, UntilPredicateMayStartTasksThatWait) {
+    int done = 0;
+    auto task = UntilThatStartsWaitingTasks(done);
+    Step();
+    EXPECT_TRUE(task.IsCompleted());
+    Step();
+    EXPECT_EQ(done, 8);
+}
+
+// Going away with a finished wait, it starts a task that waits.
+class StartsWaitOnRelease {
+public:
+    explicit StartsWaitOnRelease(int& done) : _done(done) {}
+    ~StartsWaitOnRelease() { WaitsAFrame(_done).Forget(); }
+
+private:
+    int& _done;
+};
+
+engine::Task<void> UntilHolding(std::shared_ptr<StartsWaitOnRelease> held) {
+    auto always = [held] { return true; };
+    co_await engine::Until(always);
+}
+
+TEST_F(TaskTest, TaskStartedWhileTheSchedulerReleasesAFinishedWaitRuns) {
+    int done = 0;
+    auto task = UntilHolding(std::make_shared<StartsWaitOnRelease>(done));
+    Step();  // the wait ends and is let go here
+    ASSERT_TRUE(task.IsCompleted());
+    Step();
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
