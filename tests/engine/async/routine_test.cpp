@@ -197,6 +197,19 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     EXPECT_EQ(log().Entries().back().context, "Host");
 }
 
+engine::Routine DestroysItsOwnerThenThrows(engine::GameObject* owner) {
+    co_await engine::NextFrame{};
+    engine::DestroyImmediate(owner);
+    throw std::runtime_error("after owner");
+}
+
+TEST_F(RoutineTest, RoutineExceptionAfterItsOwnerIsGoneIsLoggedWithoutContext) {
+    host->StartRoutine(DestroysItsOwnerThenThrows(host->gameObject()));
+    Step();
+    ASSERT_EQ(log().Count("Exception: after owner"), 1);
+    EXPECT_EQ(log().Entries().back().context, "");
+}
+
 TEST_F(RoutineTest, StopRoutineEndsOnlyThatRoutine) {
     int a = 0, b = 0;
     auto first = host->StartRoutine(Forever(a));

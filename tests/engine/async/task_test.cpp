@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,35 @@ TEST_F(TaskTest, ForgetLogsTheExceptionInsteadOfLosingIt) {
     EXPECT_EQ(log().Count("Exception: lost connection"), 1);
 }
 
+engine::Task<void> AwaitAndMark(engine::Task<int> task, bool* resumed) {
+    co_await task;
+    *resumed = true;
+}
+
+TEST_F(TaskTest, ThrowingCompletionCallbackDoesNotDropTheOtherAwaiters) {
+    engine::TaskCompletionSource<int> source;
+    auto task = source.GetTask();
+    task.OnCompleted([] { throw std::runtime_error("callback"); });
+    bool resumed = false;
+    auto awaiting = AwaitAndMark(task, &resumed);
+    EXPECT_NO_THROW(source.TrySetResult(1));
+    EXPECT_TRUE(resumed);
+    EXPECT_TRUE(awaiting.IsCompleted());
+    EXPECT_EQ(log().Count("Exception: callback"), 1);
+}
+
+engine::Task<void> WaitsOnAThrowingCondition() {
+    co_await engine::Until([]() -> bool { throw std::runtime_error("condition"); });
+}
+
+TEST_F(TaskTest, ThrowingConditionInATaskFaultsItOnce) {
+    auto task = WaitsOnAThrowingCondition();
+    task.Forget();
+    Step(3);
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(log().Count("Exception: condition"), 1);
+}
+
 engine::Task<int> WaitsRealTime() {
     co_await engine::RealSeconds(2.0f);
     co_return 7;
@@ -86,6 +116,43 @@ TEST_F(TaskTest, RoutineAwaitingATaskEndsQuietlyWhenItsOwnerDies) {
     other->StartRoutine(AwaitInRoutine(second.GetTask(), out));
     second.SetResult(9);
     EXPECT_EQ(out, 9);
+}
+
+engine::Routine AwaitsOnly(engine::Task<void> task) { co_await task; }
+
+TEST_F(TaskTest, RoutineAwaitingATaskNobodyCanCompleteEnds) {
+    auto* host = Spawn<Host>("Host");
+    engine::RoutineHandle handle;
+    {
+        engine::TaskCompletionSource<void> source;
+        handle = host->StartRoutine(AwaitsOnly(source.GetTask()));
+    }  // the source is gone unfinished
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+class CompletesOnDisable : public engine::Behaviour {
+public:
+    engine::TaskCompletionSource<void> closed;
+
+protected:
+    void OnDisable() override { closed.TrySetResult(); }
+};
+
+engine::Routine AwaitClosed(engine::Task<void> closed, engine::GameObject* object, std::vector<bool>* resumed) {
+    co_await closed;
+    resumed->push_back(object->ActiveInHierarchy());
+}
+
+TEST_F(TaskTest, RoutineDoesNotResumeOnceItsObjectIsDeactivated) {
+    auto* object = engine::GameObject::Create("Popup");
+    auto* popup = object->AddComponent<CompletesOnDisable>();
+    auto* host = object->AddComponent<Host>();
+    std::vector<bool> resumed;
+    auto handle = host->StartRoutine(AwaitClosed(popup->closed.GetTask(), object, &resumed));
+    object->SetActive(false);
+    EXPECT_TRUE(resumed.empty());
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST_F(TaskTest, AbandonedAwaitDoesNotLeakItsFrame) {
