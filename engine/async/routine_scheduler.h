@@ -19,8 +19,8 @@ public:
 
     std::shared_ptr<detail::RoutineState> Start(Behaviour* owner, Routine routine);
     void Resume(const std::shared_ptr<detail::RoutineState>& routine);
-    // Ends the routine without finishing it. Safe from inside the routine itself: its frames are
-    // then destroyed as soon as it suspends.
+    // Ends the routine without finishing it. Safe from inside the routine itself or its wait's
+    // predicate: its frames are then destroyed as soon as it suspends or the predicate returns.
     void Cancel(detail::RoutineState& routine);
     void AddTaskWait(std::coroutine_handle<> frame, detail::Wait wait);
 
