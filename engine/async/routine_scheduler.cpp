@@ -5,12 +5,18 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
 // Time waits end within this margin of their target, so that a sum of frame deltas that is off by
 // rounding (60 frames of 1/60 s) still ends a one-second wait on the 60th frame.
 constexpr double kTimeMargin = 1e-6;
+
+// The owner as a log context, or null once it is gone (destroyed at once from inside the routine).
+Object* LiveOwner(const detail::RoutineState& routine) {
+    return routine.ownerLife && routine.ownerLife->alive ? routine.owner : nullptr;
+}
 }  // namespace
 
 namespace detail {
@@ -58,9 +64,7 @@ std::function<void()> SuspendRoutineOnTask(RoutineState& routine) {
 void Routine::promise_type::unhandled_exception() {
     if (state != nullptr) {
         state->faulted = true;
-        // The owner may already be gone (destroyed at once from inside the routine).
-        const bool ownerAlive = state->ownerLife && state->ownerLife->alive;
-        Log::Exception(std::current_exception(), ownerAlive ? state->owner : nullptr);
+        Log::Exception(std::current_exception(), LiveOwner(*state));
     }
 }
 
@@ -138,7 +142,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineState>& routi
     }
     routine->wait = detail::Wait{};
     routine->running = true;
-    routine->frames.back().resume();
+    // A copy: the routine pushes nested frames while it runs.
+    const std::coroutine_handle<> top = routine->frames.back();
+    top.resume();
     routine->running = false;
     if (routine->cancelled || routine->faulted) DestroyFrames(*routine);
     if (routine->frames.empty()) routine->finished = true;
@@ -153,28 +159,36 @@ void RoutineScheduler::Cancel(detail::RoutineState& routine) {
 }
 
 void RoutineScheduler::DestroyFrames(detail::RoutineState& routine) {
-    // Top first: a parent frame's locals may refer to its child's state.
+    // Finished first: a frame going away may end the routine again (a task source among its
+    // locals drops the routine's own wait), which must not destroy the frames below meanwhile.
+    routine.finished = true;
+    // Top first: a child frame's locals may refer to its parent's.
     while (!routine.frames.empty()) {
         auto frame = routine.frames.back();
         routine.frames.pop_back();
         frame.destroy();
     }
-    routine.finished = true;
 }
 
 void RoutineScheduler::AddTaskWait(std::coroutine_handle<> frame, detail::Wait wait) {
-    _taskWaits.push_back(TaskWait{std::move(wait), std::make_shared<detail::FrameOwner>(frame)});
+    _taskWaits.push_back(
+        std::make_shared<TaskWait>(TaskWait{std::move(wait), std::make_shared<detail::FrameOwner>(frame)}));
 }
 
 bool RoutineScheduler::IsReady(const detail::Wait& wait) const {
     const Clock& clock = _world.GetClock();
     if (wait.frame >= clock.frameCount) return false;
     switch (wait.kind) {
-        case detail::Wait::Kind::Frame: return true;
-        case detail::Wait::Kind::ScaledTime: return clock.scaledTime + kTimeMargin >= wait.target;
-        case detail::Wait::Kind::RealTime: return clock.realTime + kTimeMargin >= wait.target;
-        case detail::Wait::Kind::Condition: return !wait.predicate || wait.predicate();
-        default: return false;
+        case detail::Wait::Kind::Frame:
+            return true;
+        case detail::Wait::Kind::ScaledTime:
+            return clock.scaledTime + kTimeMargin >= wait.target;
+        case detail::Wait::Kind::RealTime:
+            return clock.realTime + kTimeMargin >= wait.target;
+        case detail::Wait::Kind::Condition:
+            return !wait.predicate || wait.predicate();
+        default:
+            return false;
     }
 }
 
@@ -186,28 +200,37 @@ void RoutineScheduler::ResumeWaiting() {
         auto routine = _routines[i];
         if (routine->finished || routine->running) continue;
         bool ready = false;
+        // The predicate runs on captures in the routine's frame: while it runs the routine counts
+        // as running, so ending it from there (deactivating or destroying the owner, stopping it)
+        // only marks it, and its frames go once the predicate has returned.
+        routine->running = true;
         try {
             ready = IsReady(routine->wait);
         } catch (...) {
-            Log::Exception(std::current_exception(), routine->owner);
-            Cancel(*routine);
+            Log::Exception(std::current_exception(), LiveOwner(*routine));
+            routine->cancelled = true;
+        }
+        routine->running = false;
+        if (routine->cancelled) {
+            DestroyFrames(*routine);
             continue;
         }
         if (ready) Resume(routine);
     }
     size_t waits = _taskWaits.size();
     for (size_t i = 0; i < waits && i < _taskWaits.size(); ++i) {
-        if (!_taskWaits[i].frame || !_taskWaits[i].frame->handle) continue;
+        auto entry = _taskWaits[i];
+        if (!entry->frame || !entry->frame->handle) continue;
         bool ready = false;
         try {
-            ready = IsReady(_taskWaits[i].wait);
+            ready = IsReady(entry->wait);
         } catch (...) {
             // The awaiting task gets the exception at its co_await, once.
-            if (_taskWaits[i].wait.error != nullptr) *_taskWaits[i].wait.error = std::current_exception();
+            if (entry->wait.error != nullptr) *entry->wait.error = std::current_exception();
             ready = true;
         }
         if (ready) {
-            auto frame = std::move(_taskWaits[i].frame);
+            auto frame = std::move(entry->frame);
             frame->Resume();
         }
     }
@@ -226,10 +249,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
     }
     size_t waits = _taskWaits.size();
     for (size_t i = 0; i < waits && i < _taskWaits.size(); ++i) {
-        auto& entry = _taskWaits[i];
-        if (entry.frame && entry.frame->handle && entry.wait.kind == detail::Wait::Kind::EndOfFrame &&
-            entry.wait.serial <= passStart) {
-            auto frame = std::move(entry.frame);
+        auto entry = _taskWaits[i];
+        if (entry->frame && entry->frame->handle && entry->wait.kind == detail::Wait::Kind::EndOfFrame &&
+            entry->wait.serial <= passStart) {
+            auto frame = std::move(entry->frame);
             frame->Resume();
         }
     }
@@ -237,8 +260,16 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Prune() {
-    std::erase_if(_routines, [](const auto& routine) { return routine->finished; });
-    std::erase_if(_taskWaits, [](const TaskWait& wait) { return !wait.frame || !wait.frame->handle; });
+    // Letting an entry go can run user code (the last reference to a predicate's captures) that
+    // starts routines or waits: the entries are held here until the lists are whole again.
+    const auto routineEnded = [](const auto& routine) { return routine->finished; };
+    const auto waitEnded = [](const auto& wait) { return !wait->frame || !wait->frame->handle; };
+    std::vector<std::shared_ptr<detail::RoutineState>> endedRoutines;
+    std::vector<std::shared_ptr<TaskWait>> endedWaits;
+    std::copy_if(_routines.begin(), _routines.end(), std::back_inserter(endedRoutines), routineEnded);
+    std::copy_if(_taskWaits.begin(), _taskWaits.end(), std::back_inserter(endedWaits), waitEnded);
+    std::erase_if(_routines, routineEnded);
+    std::erase_if(_taskWaits, waitEnded);
 }
 
 void RoutineScheduler::Clear() {
@@ -254,8 +285,8 @@ void RoutineScheduler::Clear() {
 }
 
 size_t RoutineScheduler::RoutineCount() const {
-    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
-                                             [](const auto& routine) { return !routine->finished; }));
+    return static_cast<size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& routine) { return !routine->finished; }));
 }
 
 }  // namespace engine

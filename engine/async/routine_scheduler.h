@@ -19,8 +19,8 @@ public:
 
     std::shared_ptr<detail::RoutineState> Start(Behaviour* owner, Routine routine);
     void Resume(const std::shared_ptr<detail::RoutineState>& routine);
-    // Ends the routine without finishing it. Safe from inside the routine itself: its frames are
-    // then destroyed as soon as it suspends.
+    // Ends the routine without finishing it. Safe from inside the routine itself or its wait's
+    // predicate: its frames are then destroyed as soon as it suspends or the predicate returns.
     void Cancel(detail::RoutineState& routine);
     void AddTaskWait(std::coroutine_handle<> frame, detail::Wait wait);
 
@@ -42,8 +42,10 @@ private:
     void Prune();
 
     World& _world;
+    // Entries are shared so that user code run from one (a predicate, a resumed frame) keeps it
+    // alive and in place while it may start routines or waits that grow these lists.
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
-    std::vector<TaskWait> _taskWaits;
+    std::vector<std::shared_ptr<TaskWait>> _taskWaits;
     uint64_t _serial = 0;
 };
 

@@ -26,7 +26,10 @@ float MathUtils::ClampAngle(float angle, float minimumAngle, float maximumAngle)
 float MathUtils::AngleBetween2D(const engine::Vector2& vectorA, const engine::Vector2& vectorB) {
     // The engine's unsigned angle uses the same 1e-15 floor and double arc cosine.
     const float angle = engine::Angle(vectorA, vectorB);
-    return VectorHelper::CrossProduct2D(vectorA, vectorB) > 0.0f ? 360.0f - angle : angle;
+    const float clockwise = VectorHelper::CrossProduct2D(vectorA, vectorB) > 0.0f ? 360.0f - angle : angle;
+    // Nearly parallel or tiny vectors give an unsigned angle of 0 with a cross product just above
+    // 0: a full turn, which is the same direction as none.
+    return clockwise >= 360.0f ? 0.0f : clockwise;
 }
 
 engine::Vector3 MathUtils::DirectionFromAngle(float angle) {

@@ -1,6 +1,9 @@
 #include "engine/core/time.h"
 #include "tests/support/world_fixture.h"
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,19 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     EXPECT_EQ(log().Entries().back().context, "Host");
 }
 
+engine::Routine DestroysItsOwnerThenThrows(engine::GameObject* owner) {
+    co_await engine::NextFrame{};
+    engine::DestroyImmediate(owner);
+    throw std::runtime_error("after owner");
+}
+
+TEST_F(RoutineTest, RoutineExceptionAfterItsOwnerIsGoneIsLoggedWithoutContext) {
+    host->StartRoutine(DestroysItsOwnerThenThrows(host->gameObject()));
+    Step();
+    ASSERT_EQ(log().Count("Exception: after owner"), 1);
+    EXPECT_EQ(log().Entries().back().context, "");
+}
+
 TEST_F(RoutineTest, StopRoutineEndsOnlyThatRoutine) {
     int a = 0, b = 0;
     auto first = host->StartRoutine(Forever(a));
@@ -204,6 +220,111 @@ TEST_F(RoutineTest, StopRoutineEndsOnlyThatRoutine) {
     EXPECT_EQ(b, 3);
     host->StopAllRoutines();
     EXPECT_FALSE(second.IsRunning());
+}
+
+// The predicate's captures live in the routine's frame: it must be able to end its own routine
+// and still read them.
+engine::Routine UntilThatEndsItsRoutine(const std::function<void()>& end, std::vector<std::string>& trace) {
+    std::string after = "predicate returned";
+    auto endsThenReads = [&] {
+        end();
+        trace.push_back(after);
+        return true;
+    };
+    co_await engine::Until(endsThenReads);
+    trace.push_back("resumed");
+}
+
+TEST_F(RoutineTest, UntilPredicateEndingItsOwnRoutineFinishesFirst) {
+    struct Case {
+        const char* why;
+        std::function<void(Host*, const engine::RoutineHandle&)> end;
+    } cases[] = {
+        {"deactivating its object", [](Host* owner, const auto&) { owner->gameObject()->SetActive(false); }},
+        {"stopping it by its handle", [](Host* owner, const auto& handle) { owner->StopRoutine(handle); }},
+        {"destroying its object at once",
+         [](Host* owner, const auto&) { engine::DestroyImmediate(owner->gameObject()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto* owner = Spawn<Host>("Owner");
+        engine::RoutineHandle handle;
+        const std::function<void()> end = [&] { c.end(owner, handle); };
+        std::vector<std::string> calls;
+        handle = owner->StartRoutine(UntilThatEndsItsRoutine(end, calls));
+        Step(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"predicate returned"}));
+        EXPECT_FALSE(handle.IsRunning());
+    }
+}
+
+engine::Routine UntilThatDestroysItsOwnerThenThrows(Host* owner) {
+    auto destroysThenThrows = [owner]() -> bool {
+        engine::DestroyImmediate(owner->gameObject());
+        throw std::runtime_error("condition after owner");
+    };
+    co_await engine::Until(destroysThenThrows);
+}
+
+TEST_F(RoutineTest, PredicateExceptionAfterItsOwnerIsGoneIsLoggedWithoutContext) {
+    auto handle = host->StartRoutine(UntilThatDestroysItsOwnerThenThrows(host));
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+    ASSERT_EQ(log().Count("Exception: condition after owner"), 1);
+    EXPECT_EQ(log().Entries().back().context, "");
+}
+
+// Going away with a stopped routine's wait, it starts a routine on `other`.
+class StartsOnRelease {
+public:
+    StartsOnRelease(Host* other, int& ticks) : _other(other), _ticks(ticks) {}
+    ~StartsOnRelease() { _other->StartRoutine(Forever(_ticks)); }
+
+private:
+    Host* _other;
+    int& _ticks;
+};
+
+engine::Routine UntilHolding(std::shared_ptr<StartsOnRelease> held) {
+    auto never = [held] { return false; };
+    co_await engine::Until(never);
+}
+
+TEST_F(RoutineTest, RoutineStartedWhileTheSchedulerReleasesAStoppedOneRuns) {
+    auto* other = Spawn<Host>("Other");
+    int ticks = 0;
+    auto handle = host->StartRoutine(UntilHolding(std::make_shared<StartsOnRelease>(other, ticks)));
+    host->StopRoutine(handle);
+    EXPECT_EQ(ticks, 0);
+    Step();  // the stopped routine is let go here
+    EXPECT_EQ(ticks, 1);
+    Step();
+    EXPECT_EQ(ticks, 2);
+}
+
+// Pushes `name` when it goes, reading a string that belongs to the caller's frame.
+struct ReadsOnExit {
+    const std::string& name;
+    std::vector<std::string>& trace;
+    ~ReadsOnExit() { trace.push_back(name); }
+};
+
+engine::Routine AwaitsItsOwnSource(const std::string& parentLocal, std::vector<std::string>& trace) {
+    ReadsOnExit reads{parentLocal, trace};
+    engine::TaskCompletionSource<void> source;  // going with this frame, it ends the routine again
+    auto task = source.GetTask();
+    co_await task;
+}
+engine::Routine ParentOfAwaitsItsOwnSource(std::vector<std::string>& trace) {
+    std::string local = "parent local";
+    co_await AwaitsItsOwnSource(local, trace);
+}
+
+TEST_F(RoutineTest, StoppingANestedRoutineEndsTheChildFrameBeforeItsParent) {
+    auto handle = host->StartRoutine(ParentOfAwaitsItsOwnSource(trace));
+    host->StopRoutine(handle);
+    EXPECT_EQ(trace, (std::vector<std::string>{"parent local"}));
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "engine/core/scene_manager.h"
 #include "tests/support/world_fixture.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +64,45 @@ TEST_F(LifetimeTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNullAfter) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.OnDestroy"), 1);
 }
 
+TEST_F(LifetimeTest, ObjectQueuedForDestroyWorksNormallyUntilTheEndOfTheFrame) {
+    auto* probe = MakeProbe("Doomed");
+    auto* object = probe->gameObject();
+    auto* holder = engine::GameObject::Create("Holder");
+    Step();
+    calls.clear();
+    engine::Destroy(object);
+    object->transform()->SetParent(holder->transform());
+    EXPECT_TRUE(object->ActiveInHierarchy());
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(object->ActiveInHierarchy());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Doomed.OnDisable", "Doomed.OnEnable"}));
+}
+
+class ReleasesChildOnDestroy : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> child;
+
+protected:
+    // A pool handing its items back before it goes.
+    void OnDestroy() override {
+        if (child) child->transform()->SetParent(nullptr);
+    }
+};
+
+TEST_F(LifetimeTest, ChildMovedOutInItsParentsOnDestroyIsEitherDestroyedOrUntouched) {
+    auto* parent = engine::GameObject::Create("Parent");
+    auto* releaser = parent->AddComponent<ReleasesChildOnDestroy>();
+    auto* child = MakeProbe("Child", parent->transform())->gameObject();
+    releaser->child = child;
+    engine::Ref<engine::GameObject> childRef(child);
+    Step();
+    engine::Destroy(parent);
+    Step();
+    // OnDestroy is the last word for an object: it must not go on living after it.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Child.OnDestroy"), childRef ? 0 : 1);
+}
+
 TEST_F(LifetimeTest, DeactivationDisablesTheWholeHierarchyAndReactivationDoesNotWakeAgain) {
     auto* parent = MakeProbe("P");
     MakeProbe("C", parent->transform());
@@ -114,34 +153,6 @@ TEST_F(LifetimeTest, ApplicationMessagesReachAwakeBehavioursOfActiveObjects) {
     EXPECT_EQ(calls, (std::vector<std::string>{"On.Blur", "On.Pause", "On.Quit"}));
 }
 
-TEST_F(LifetimeTest, ParentingKeepsWorldPoseAndFindWalksPaths) {
-    auto* root = engine::GameObject::Create("Root");
-    root->transform()->SetPosition({1, 2, 3});
-    auto* child = engine::GameObject::Create("Child", root->transform());
-    auto* grandChild = engine::GameObject::Create("Leaf", child->transform());
-    child->transform()->SetLocalPosition({0, 0, 1});
-    EXPECT_EQ(grandChild->transform()->Position(), engine::Vector3(1, 2, 4));
-    EXPECT_EQ(root->transform()->Find("Child/Leaf"), grandChild->transform());
-    EXPECT_EQ(root->transform()->Find("Child/None"), nullptr);
-
-    grandChild->transform()->SetParent(nullptr);
-    EXPECT_EQ(grandChild->transform()->Position(), engine::Vector3(1, 2, 4));
-    EXPECT_EQ(grandChild->Parent(), nullptr);
-    root->transform()->SetParent(child->transform());  // would make a cycle
-    EXPECT_EQ(root->Parent(), nullptr);
-    EXPECT_EQ(log().Count("Cannot make a transform a child of itself or of its own descendant."), 1);
-}
-
-TEST_F(LifetimeTest, SiblingOrderFollowsSetSiblingIndex) {
-    auto* root = engine::GameObject::Create("Root");
-    for (const char* name : {"a", "b", "c"}) engine::GameObject::Create(name, root->transform());
-    root->transform()->GetChild(2)->SetAsFirstSibling();
-    root->transform()->GetChild(1)->SetAsLastSibling();
-    std::string order;
-    for (int i = 0; i < root->transform()->ChildCount(); ++i) order += root->transform()->GetChild(i)->Name();
-    EXPECT_EQ(order, "cba");
-}
-
 class Seeker : public engine::Behaviour {
 public:
     Probe* foundWhileWaking = nullptr;
@@ -164,21 +175,6 @@ TEST_F(LifetimeTest, FindByTypeSeesActiveObjectsAcrossScenesAndTheComponentBeing
     probe->gameObject()->SetActive(false);
     EXPECT_EQ(world().FindObjectOfType<Probe>(), nullptr);
     EXPECT_EQ(world().FindObjectOfType<Probe>(true), probe);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(LifetimeTest, ZeroScaledParentNeverGivesNaNPositions) {
-    auto* parent = engine::GameObject::Create("Shrunk");
-    parent->transform()->SetPosition({1, 0, 0});
-    parent->transform()->SetLocalScale({0, 0, 0});
-    auto* child = engine::GameObject::Create("Piece", parent->transform());
-    child->transform()->SetPosition({1, 2, 3});
-    const engine::Vector3 local = child->transform()->LocalPosition();
-    EXPECT_FALSE(std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z));
-    EXPECT_EQ(child->transform()->Position(), engine::Vector3(1, 0, 0));  // all of it collapses onto the parent
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
+#include "engine/core/scene_manager.h"
+
 #include "engine/content/resources.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_manager.h"
 #include "tests/support/world_fixture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,10 @@ protected:
         scenes().RegisterScene("Level2", build("Level2Root"));
     }
     engine::SceneManager& scenes() { return world().Scenes(); }
+    int CountOf(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+    std::vector<std::string> calls;  // outlives the world, whose teardown still records
 };
 
 TEST_F(SceneManagerTest, LoadCompletesAtTheEndOfTheFrameAndWakesTheSceneTogether) {
@@ -110,9 +120,7 @@ TEST_F(SceneManagerTest, RoutineAwaitsALoad) {
 TEST_F(SceneManagerTest, InstantiateBuildsTheWholeCopyBeforeItWakes) {
     struct Part : engine::Behaviour {
         engine::GameObject* childSeenAtWake = nullptr;
-        void Awake() override {
-            childSeenAtWake = gameObject()->ChildCount() > 0 ? gameObject()->ChildAt(0) : nullptr;
-        }
+        void Awake() override { childSeenAtWake = gameObject()->ChildCount() > 0 ? gameObject()->ChildAt(0) : nullptr; }
     };
     engine::Resources::RegisterTemplate("Props/Crate", [](engine::GameObject& root, const nlohmann::json&) {
         root.AddComponent<Part>();
@@ -125,6 +133,19 @@ TEST_F(SceneManagerTest, InstantiateBuildsTheWholeCopyBeforeItWakes) {
     EXPECT_EQ(part->gameObject()->Name(), "Crate(Clone)");
     EXPECT_NE(part->childSeenAtWake, nullptr);
     EXPECT_EQ(engine::Resources::LoadTemplate("Props/None"), nullptr);
+}
+
+TEST_F(SceneManagerTest, TemplateBuilderGetsAnObjectForParamsFromEveryOverload) {
+    std::vector<float> speeds;
+    engine::Resources::RegisterTemplate("Units/Runner", [&speeds](engine::GameObject&, const nlohmann::json& params) {
+        speeds.push_back(params.value("speed", 2.0f));
+    });
+    const engine::Template* runner = engine::Resources::LoadTemplate("Units/Runner");
+    ASSERT_NE(runner, nullptr);
+    engine::Instantiate(*runner);
+    engine::Instantiate(*runner, engine::Vector3(0.0f), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(speeds, (std::vector<float>{2.0f, 2.0f}));
+    EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(SceneManagerTest, AsyncResourceLoadsCompleteOnALaterFrame) {
@@ -190,6 +211,84 @@ TEST_F(SceneManagerTest, AnAwakeWhileASceneWakesFindsTheRootsStillToWake) {
         ASSERT_NE(seeker, nullptr);
         EXPECT_EQ(seeker->found != nullptr, laterRootActive);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Records its hooks as "<object>.<hook>".
+class Recorder : public engine::Behaviour {
+public:
+    std::vector<std::string>* calls = nullptr;
+    bool destroyInAwake = false;
+
+protected:
+    void Awake() override {
+        Record("Awake");
+        if (destroyInAwake) engine::Destroy(gameObject());
+    }
+    void Start() override { Record("Start"); }
+    void Update() override { Record("Update"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+
+private:
+    void Record(const char* hook) {
+        if (calls != nullptr) calls->push_back(Name() + "." + hook);
+    }
+};
+
+TEST_F(SceneManagerTest, DestroyDuringASceneLoadIsDoneBeforeTheNextFrameRuns) {
+    scenes().RegisterScene("Level", [this](engine::Scene&) {
+        auto* duplicate = engine::GameObject::Create("Duplicate")->AddComponent<Recorder>();
+        duplicate->calls = &calls;
+        duplicate->destroyInAwake = true;  // a duplicate singleton
+    });
+    scenes().LoadSceneAsync("Level");
+    Step();  // the load completes at the end of this frame
+    Step();
+    EXPECT_EQ(CountOf("Duplicate.Start"), 0);
+    EXPECT_EQ(CountOf("Duplicate.Update"), 0);
+    EXPECT_EQ(CountOf("Duplicate.OnDestroy"), 1);
+}
+
+TEST_F(SceneManagerTest, ObjectMadeBySceneUnloadedHandlerIsNotFreedAsleep) {
+    scenes().RegisterScene("Level", [](engine::Scene&) {});
+    engine::Ref<Recorder> spawned;
+    scenes().SceneUnloaded.Add([&](engine::Scene*) {
+        auto* recorder = engine::GameObject::Create("Spawned")->AddComponent<Recorder>();
+        recorder->calls = &calls;
+        spawned = recorder;
+    });
+    scenes().LoadSceneAsync("Level");
+    Step();
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(spawned->gameObject()->ActiveInHierarchy());
+    Step();
+    EXPECT_EQ(CountOf("Spawned.Start"), 1);
+}
+
+TEST_F(SceneManagerTest, ThrowingLoadCallbackDoesNotEscapeTheFrameOrLoseOtherRequests) {
+    scenes().RegisterScene("A", [](engine::Scene&) {});
+    scenes().RegisterScene("B", [](engine::Scene&) {});
+    auto first = scenes().LoadSceneAsync("A");
+    first->Done().OnCompleted([] { throw std::runtime_error("callback"); });
+    auto second = scenes().LoadSceneAsync("B", engine::LoadSceneMode::Additive);
+    EXPECT_NO_THROW(Step());
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_NE(scenes().GetSceneByName("B"), nullptr);
+}
+
+TEST_F(SceneManagerTest, SceneBuilderMayRegisterFurtherScenes) {
+    int built = 0;
+    int* counter = &built;
+    scenes().RegisterScene("Boot", [this, counter](engine::Scene&) {
+        for (int i = 0; i < 8; ++i) scenes().RegisterScene("Extra" + std::to_string(i), [](engine::Scene&) {});
+        ++*counter;  // the builder's own captures, after the registry grew
+    });
+    scenes().LoadSceneAsync("Boot");
+    Step();
+    EXPECT_EQ(built, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/core/math_utils.h"
 
+#include "framework/core/vector_helper.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using Mosskit::MathUtils;
+using Mosskit::VectorHelper;
 
 // Float trigonometry and square roots: a few ulps around values of size 1..360.
 constexpr float kTolerance = 1e-4f;
@@ -30,6 +33,24 @@ TEST(MathUtilsTest, AngleBetween2DIsClockwiseFromAToB) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_NEAR(MathUtils::AngleBetween2D(c.a, c.b), c.expected, kTolerance);
+    }
+}
+
+TEST(MathUtilsTest, AngleBetween2DOfAlmostTheSameDirectionIsZeroNotAFullTurn) {
+    struct Case {
+        const char* why;
+        Vector2 a;
+        Vector2 b;
+    } cases[] = {
+        {"B a hair counter-clockwise of A", {1, 0}, {1, 1e-7f}},
+        {"the same, pointing the other way", {-1, 0}, {-1, -1e-7f}},
+        {"long vectors a hair apart", {1000, 0}, {1000, 1e-4f}},
+        {"lengths below the floor with a positive cross product", {1e-8f, 0}, {1e-8f, 1e-12f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_GT(VectorHelper::CrossProduct2D(c.a, c.b), 0.0f);
+        EXPECT_EQ(MathUtils::AngleBetween2D(c.a, c.b), 0.0f);
     }
 }
 
