@@ -20,7 +20,8 @@ public:
     static std::optional<std::string> ReadAllText(std::string_view path);
     // Writes a temporary file in the same folder, flushes it to the disk and renames it over the
     // target, so the target holds its old content or the new one, never part of either. Missing
-    // folders are created.
+    // folders are created; temporary files that an interrupted write of the same file left beside
+    // it are removed.
     static bool WriteAllText(std::string_view path, std::string_view text);
     // Moves a file, replacing a file at the target.
     static bool Rename(std::string_view from, std::string_view to);

@@ -1,5 +1,6 @@
 #include "engine/platform/replace_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -39,6 +40,35 @@ void FlushFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryTailLength = 6;  // the XXXXXX that mkostemp fills
+
+// The name mkostemp makes from `target`'s name + kTemporaryMark + "XXXXXX": the tail is letters
+// and digits only.
+bool IsTemporaryOf(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + kTemporaryMark.size() + kTemporaryTailLength) return false;
+    if (name.substr(0, targetName.size()) != targetName) return false;
+    if (name.substr(targetName.size(), kTemporaryMark.size()) != kTemporaryMark) return false;
+    const std::string_view tail = name.substr(targetName.size() + kTemporaryMark.size());
+    return std::all_of(tail.begin(), tail.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A writer killed before its rename leaves its temporary file behind, and no later write would
+// reuse that name: each write of a file clears what earlier writes of that same file left. Best
+// effort, as a leftover only takes room.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string targetName = target.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryOf(it->path().filename().string(), targetName)) continue;
+        std::error_code entryError;
+        if (it->symlink_status(entryError).type() != fs::file_type::regular) continue;
+        fs::remove(it->path(), entryError);
+    }
+}
+
 }  // namespace
 
 bool ReplaceFileContents(const fs::path& target, std::string_view text, std::string& error) {
@@ -52,7 +82,8 @@ bool ReplaceFileContents(const fs::path& target, std::string_view text, std::str
         error = "a folder is in the way";
         return false;
     }
-    std::string temporary = target.string() + ".tmp-XXXXXX";
+    RemoveStaleTemporaries(target);
+    std::string temporary = target.string() + std::string(kTemporaryMark) + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error = "cannot create the temporary file: " + ErrnoText();
@@ -74,6 +105,5 @@ bool ReplaceFileContents(const fs::path& target, std::string_view text, std::str
     FlushFolder(target.parent_path());
     return true;
 }
-
 
 }  // namespace engine

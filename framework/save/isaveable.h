@@ -16,8 +16,8 @@ public:
     // clears it once the document holding the record has been written.
     virtual bool DataChanged() const = 0;
     virtual void SetDataChanged(bool changed) = 0;
-    // The participant's record as compact JSON. May throw when there is no record to give; the
-    // save then fails and writes nothing.
+    // The participant's record as a compact JSON object. May throw when there is no record to
+    // give; the save then fails and writes nothing.
     virtual std::string GetData() = 0;
     // Replaces the record from its JSON text; "" means: start from the record's defaults.
     virtual void SetData(const std::string& data) = 0;

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 #include "engine/platform/application.h"
+#include "engine/platform/base64.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/platform/system_info.h"
 #include "framework/core/logger.h"
 #include "framework/save/path_utils.h"
@@ -154,7 +156,12 @@ void SaveManager::SaveOnInterrupt() {
 }
 
 bool SaveManager::SaveToFile(std::string data, bool hasBackup) {
-    if (!SimpleEncrypt(data)) return false;
+    try {
+        SimpleEncrypt(data);
+    } catch (const std::exception& e) {
+        Logger::LogError(e.what(), this);
+        return false;
+    }
     const std::string mainPath = SavePath(SAVE_NAME);
     const std::string backupPath = SavePath(BACKUP_SAVE_NAME);
     const std::string newPath = NewSavePath();
@@ -185,6 +192,9 @@ bool SaveManager::SaveToFile(std::string data, bool hasBackup) {
 }
 
 std::optional<SaveManager::Document> SaveManager::LoadFromFile() {
+    // A document with a damaged record still serves when no file reads back whole: the
+    // participants whose records are sound keep them.
+    std::optional<Document> damaged;
     for (const std::string_view name : {SAVE_NAME, BACKUP_SAVE_NAME}) {
         const std::string path = SavePath(name);
         if (!engine::FileSystem::Exists(path)) continue;
@@ -193,34 +203,66 @@ std::optional<SaveManager::Document> SaveManager::LoadFromFile() {
             Logger::LogError(fmt::format("Cannot read the save file \"{0}\"", path), this);
             continue;
         }
-        // Both files were scrambled with the same identifier: without it neither can be read.
-        if (!SimpleEncrypt(*bytes)) return std::nullopt;
         try {
-            return ParseDocument(*bytes);
+            SimpleEncrypt(*bytes);
+        } catch (const std::exception& e) {
+            // Both files were scrambled with the same identifier: without it neither can be read.
+            Logger::LogError(e.what(), this);
+            return std::nullopt;
+        }
+        std::optional<Document> document;
+        try {
+            document = ParseDocument(*bytes);
         } catch (const std::exception& e) {
             engine::Log::Exception(e);
+            continue;
         }
+        const std::optional<std::string> key = DamagedRecord(*document);
+        if (!key) return document;
+        Logger::LogError(fmt::format("The save file \"{0}\" holds a damaged \"{1}\" record", path, *key), this);
+        if (!damaged) damaged = std::move(document);
     }
-    return std::nullopt;
+    return damaged;
 }
 
-bool SaveManager::SimpleEncrypt(std::string& data) {
-    if (engine::Application::IsEditor()) return true;
-    const std::string key = engine::SystemInfo::DeviceUniqueIdentifier();
-    if (key.empty()) {
-        Logger::LogError("The device identifier is empty: the save data cannot be scrambled", this);
+bool SaveManager::SaveToPlayerPrefs(std::string data) {
+    try {
+        SimpleEncrypt(data);
+        engine::PlayerPrefs::SetString(SAVE_NAME, engine::Base64Encode(data));
+        return true;
+    } catch (const std::exception& e) {
+        Logger::LogError(e.what());
         return false;
     }
+}
+
+std::optional<std::string> SaveManager::LoadFromPlayerPrefs() {
+    try {
+        const std::string text = engine::PlayerPrefs::GetString(SAVE_NAME);
+        if (text.empty()) return std::nullopt;
+        std::optional<std::string> bytes = engine::Base64Decode(text);
+        if (!bytes) throw std::invalid_argument("The stored save data is not Base64 text");
+        SimpleEncrypt(*bytes);
+        return bytes;
+    } catch (const std::exception& e) {
+        Logger::LogError(e.what(), this);
+        return std::nullopt;
+    }
+}
+
+void SaveManager::SimpleEncrypt(std::string& data) {
+    if (engine::Application::IsEditor()) return;
+    const std::string key = engine::SystemInfo::DeviceUniqueIdentifier();
+    if (key.empty()) throw std::runtime_error("The device identifier is empty: the save data cannot be scrambled");
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(data[i] ^ key[i % key.size()]);
-    return true;
 }
 
 bool SaveManager::ReadsBack(const std::string& path) {
     auto bytes = engine::FileSystem::ReadAllText(path);
-    if (!bytes || !SimpleEncrypt(*bytes)) return false;
+    if (!bytes) return false;
     try {
-        ParseDocument(*bytes);
-        return true;
+        SimpleEncrypt(*bytes);
+        return !DamagedRecord(ParseDocument(*bytes));
     } catch (const std::exception&) {
         return false;
     }
@@ -287,6 +329,16 @@ std::vector<SaveManager::Participant> SaveManager::LiveParticipants() {
     for (const Participant& entry : _saveDict)
         if (entry.IsLive()) live.push_back(entry);
     return live;
+}
+
+std::optional<std::string> SaveManager::DamagedRecord(const Document& document) {
+    for (const Participant& entry : LiveParticipants()) {
+        auto member = document.find(entry.key);
+        if (member == document.end()) continue;
+        const auto record = nlohmann::json::parse(member->second, nullptr, /*allow_exceptions*/ false);
+        if (!record.is_object()) return entry.key;
+    }
+    return std::nullopt;
 }
 
 SaveManager::Document SaveManager::ParseDocument(std::string_view text) {

@@ -44,8 +44,11 @@ public:
     // the next save writes them). The change flags are cleared only after a successful write.
     // `hasBackup` keeps the previous save as the backup file.
     bool Save(bool hasBackup = true);
-    // Loads from the save file, or from the backup when the save file is missing or unreadable;
-    // without a readable file every participant starts from its defaults.
+    // Loads from the save file, or from the backup when the save file is missing or does not read
+    // back whole (it is not a document, or a participant's record in it is not a JSON object).
+    // Without a file that reads back whole the first document found serves, each damaged record
+    // handed to its participant as it is; without a document every participant starts from its
+    // defaults.
     void Load(bool notification = true);
     // Loads from a document text: nullopt counts as "{}", "" gives every participant its defaults
     // without a log line, a text that is not a document is logged and does the same. Each
@@ -78,8 +81,17 @@ private:
     void SaveOnInterrupt();
     bool SaveToFile(std::string data, bool hasBackup);
     std::optional<Document> LoadFromFile();
-    // Scrambles or unscrambles in place; false, logged, when the device identifier is empty.
-    bool SimpleEncrypt(std::string& data);
+    // The stored-preferences variant of the file steps: the scrambled bytes as Base64 text under
+    // the stored-preference key SAVE_NAME. Nothing calls it.
+    bool SaveToPlayerPrefs(std::string data);
+    // The unscrambled document text; nullopt when the key is missing or empty, or (logged) when its
+    // value cannot be read.
+    std::optional<std::string> LoadFromPlayerPrefs();
+    // Scrambles or unscrambles in place; throws std::runtime_error when the device identifier is
+    // empty.
+    void SimpleEncrypt(std::string& data);
+    // Whether the file holds a document whose records all read back, so that it may become the
+    // backup.
     bool ReadsBack(const std::string& path);
     void Distribute(const std::optional<Document>& document, bool notification);
     void LoadParticipant(const Participant& participant, const std::string& text);
@@ -88,12 +100,17 @@ private:
     void LogParticipantFailure(const Participant& participant, const char* step);
     static std::vector<Participant> LiveParticipants();
     static Document ParseDocument(std::string_view text);
+    // The key of the first live participant whose record in the document is not a JSON object,
+    // the form every record is saved in: its participant could not read it back.
+    static std::optional<std::string> DamagedRecord(const Document& document);
 
     // Registered participants in first-registration order; lives for the process (reset with the
     // static state).
     static std::vector<Participant> _saveDict;
     static const bool _staticsRegistered;  // the registry and OnSave reset with the static state
     bool _needSaveInterupt = true;
+
+    friend class SaveManagerPreferencesTest;
 };
 
 }  // namespace Mosskit

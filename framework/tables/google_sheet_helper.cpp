@@ -5,11 +5,12 @@
 #include "engine/platform/web_request.h"
 #include "framework/core/logger.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 namespace Mosskit {
 namespace {
@@ -96,6 +97,16 @@ Json ConvertCell(const std::string& column, const std::string& text, const Json&
     ThrowUnreadable(column, text);
 }
 
+// Whether a number field (`field` is its default) kept the number `typed`: the record's reader
+// leaves a field as it was when the number is beyond the field's range, so the cell would silently
+// read as the default. A whole-number field must give it back exactly; any other number field as
+// the same float, which allows for a float field's rounding (a double field keeps it exactly).
+bool NumberKept(const Json& field, const Json& typed, const Json& kept) {
+    if (!kept.is_number()) return false;
+    if (field.is_number_integer()) return kept == typed;
+    return static_cast<float>(kept.get<double>()) == static_cast<float>(typed.get<double>());
+}
+
 }  // namespace
 
 const std::string& GoogleSheetHelper::BaseAddress() { return GetSettings().baseAddress; }
@@ -130,7 +141,8 @@ engine::Task<std::string> GoogleSheetHelper::LoadTextFromWeb(std::string url) {
     const engine::WebRequestResult reply = co_await engine::WebRequests::SendAsync(std::move(spec));
     // An error page or an empty body of a failed request is never table text.
     if (reply.result != engine::WebRequestResult::kSuccess || reply.responseCode >= 400) {
-        const std::string reason = reply.error.empty() ? fmt::format("HTTP status {0}", reply.responseCode) : reply.error;
+        const std::string reason =
+            reply.error.empty() ? fmt::format("HTTP status {0}", reply.responseCode) : reply.error;
         throw SheetDownloadError(fmt::format("Sheet download from {0} failed: {1}", url, reason));
     }
     co_return reply.text;
@@ -168,12 +180,11 @@ std::string GoogleSheetHelper::ConvertTSVTextToJsonListObject(std::string_view t
     return rows.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::vector<std::string> GoogleSheetHelper::TypedRowTexts(std::string_view json, std::string_view defaultRow) {
+void GoogleSheetHelper::ReadRows(std::string_view json, std::string_view defaultRow,
+                                 const std::function<std::string(const std::string&)>& readRow) {
     const Json rows = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions*/ false);
     const Json fields = Json::parse(defaultRow.begin(), defaultRow.end(), nullptr, /*allow_exceptions*/ false);
     if (!rows.is_array()) throw std::invalid_argument("Table JSON is not a list of objects");
-    std::vector<std::string> texts;
-    texts.reserve(rows.size());
     for (const Json& row : rows) {
         if (!row.is_object()) throw std::invalid_argument("Table JSON is not a list of objects");
         Json typed = Json::object();
@@ -181,9 +192,17 @@ std::vector<std::string> GoogleSheetHelper::TypedRowTexts(std::string_view json,
             if (!fields.is_object() || !fields.contains(name)) continue;
             typed[name] = value.is_string() ? ConvertCell(name, value.get<std::string>(), fields[name]) : value;
         }
-        texts.push_back(typed.dump(-1, ' ', false, Json::error_handler_t::replace));
+        const std::string keptText = readRow(typed.dump(-1, ' ', false, Json::error_handler_t::replace));
+        const Json kept = Json::parse(keptText, nullptr, /*allow_exceptions*/ false);
+        for (const auto& [name, value] : typed.items()) {
+            const Json& field = fields.at(name);
+            const bool numberField = field.is_number() || field.is_null();  // a NaN float writes null
+            if (!numberField || !value.is_number()) continue;
+            if (kept.is_object() && kept.contains(name) && NumberKept(field, value, kept[name])) continue;
+            const Json& cell = row.at(name);
+            ThrowUnreadable(name, cell.is_string() ? cell.get<std::string>() : cell.dump());
+        }
     }
-    return texts;
 }
 
 }  // namespace Mosskit

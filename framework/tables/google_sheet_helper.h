@@ -2,6 +2,7 @@
 
 #include "engine/async/task.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,7 +55,8 @@ public:
     // Rows of T from the converted JSON: each cell text becomes the field's type (whole number,
     // number, true/false ignoring case, text); columns without a field are ignored and fields
     // without a cell keep their defaults. Throws std::invalid_argument for JSON that is not a list
-    // of objects and for a cell that does not read as its field's type.
+    // of objects and for a cell that does not read as its field's type, a number beyond its field's
+    // range included.
     template <class T>
     static std::vector<T> ParseJsonList(std::string_view json);
 
@@ -63,9 +65,11 @@ private:
     // Empty path: the text goes to the information log. Otherwise the file under the data folder
     // gets the text as its whole content; throws std::runtime_error when it cannot be written.
     static void TryWriteTextToFile(std::string_view path, std::string_view text);
-    // Each row of `json` as the JSON text of a record whose fields have the kinds of `defaultRow`
-    // (the JSON of a default-constructed record).
-    static std::vector<std::string> TypedRowTexts(std::string_view json, std::string_view defaultRow);
+    // Hands each row of `json` to `readRow` as the JSON text of a record whose fields have the
+    // kinds of `defaultRow` (the JSON of a default-constructed record); `readRow` fills a record
+    // from it and gives back the record's JSON, which shows whether every number fitted its field.
+    static void ReadRows(std::string_view json, std::string_view defaultRow,
+                         const std::function<std::string(const std::string&)>& readRow);
 };
 
 template <class T>
@@ -81,11 +85,13 @@ engine::Task<std::vector<T>> GoogleSheetHelper::GetConfig(std::string sheetId, s
 template <class T>
 std::vector<T> GoogleSheetHelper::ParseJsonList(std::string_view json) {
     std::vector<T> rows;
-    for (const std::string& text : TypedRowTexts(json, ToJson(T{}))) {
+    ReadRows(json, ToJson(T{}), [&rows](const std::string& text) {
         T row{};
         FromJson(text, row);
+        std::string kept = ToJson(row);
         rows.push_back(std::move(row));
-    }
+        return kept;
+    });
     return rows;
 }
 

@@ -79,6 +79,25 @@ TEST_F(FileSystemTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Everything(), (Names{"empty", "profile.json"}));
 }
 
+TEST_F(FileSystemTest, WriteRemovesTheTemporaryFilesThatInterruptedWritesOfTheSameFileLeft) {
+    // What a write killed before its rename leaves, beside look-alikes that belong to others.
+    const Names stale{"Save/main.tmp-a1B2c3", "Save/main.tmp-ZZ9900"};
+    const Names kept{"Save/main.new.tmp-a1B2c3", "Save/main.tmp-a1B2c",   "Save/main.tmp-a1B2c3d",
+                     "Save/main.tmp-a1B2c_",     "Save/other.tmp-a1B2c3", "Save/xmain.tmp-a1B2c3"};
+    for (const std::string& name : stale) ASSERT_TRUE(FileSystem::WriteAllText(name, "left over"));
+    for (const std::string& name : kept) ASSERT_TRUE(FileSystem::WriteAllText(name, "someone's"));
+    fs::create_directories(DataFolder() / "Save/main.tmp-folder" / "inside");
+
+    ASSERT_TRUE(FileSystem::WriteAllText("Save/main", "new"));
+
+    Names expected = kept;
+    expected.insert(expected.end(), {"Save", "Save/main", "Save/main.tmp-folder", "Save/main.tmp-folder/inside"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Everything(), expected);
+    EXPECT_EQ(FileSystem::ReadAllText("Save/main"), "new");
+    EXPECT_TRUE(log().Entries().empty());
+}
+
 TEST_F(FileSystemTest, FailedWriteLeavesWhatWasThereAndNoTemporaryFile) {
     ASSERT_TRUE(FileSystem::WriteAllText("slot/keep", "kept"));
     ASSERT_TRUE(FileSystem::WriteAllText("plain", "plain file"));
@@ -105,8 +124,9 @@ TEST_F(FileSystemTest, FailedWriteLeavesWhatWasThereAndNoTemporaryFile) {
 }
 
 TEST_F(FileSystemTest, PathsThatCouldLeaveTheDataFolderAreRefused) {
-    const std::string paths[] = {"/tmp/outside", "../outside", "a/../../outside", "a/..", "..",
-                                 std::string("a\0/../../outside", 16), "a/./../b"};
+    const std::string paths[] = {"/tmp/outside", "../outside", "a/../../outside",
+                                 "a/..",         "..",         std::string("a\0/../../outside", 16),
+                                 "a/./../b"};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         log().Clear();
@@ -168,8 +188,8 @@ TEST_F(FileSystemTest, RenameReplacesTheTargetAndDeleteRemovesFiles) {
     EXPECT_FALSE(FileSystem::Rename("missing", "other"));
     ASSERT_TRUE(FileSystem::CreateDirectory("Save"));
     EXPECT_FALSE(FileSystem::Delete("Save"));
-    EXPECT_EQ(log().Messages(LogLevel::Error),
-              (Names{R"(FileSystem.Rename: "missing": it does not exist)", R"(FileSystem.Delete: "Save": it is a folder)"}));
+    EXPECT_EQ(log().Messages(LogLevel::Error), (Names{R"(FileSystem.Rename: "missing": it does not exist)",
+                                                      R"(FileSystem.Delete: "Save": it is a folder)"}));
     EXPECT_TRUE(FileSystem::Exists("Save"));
 }
 

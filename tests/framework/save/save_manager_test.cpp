@@ -2,6 +2,8 @@
 
 #include "engine/content/json_record.h"
 #include "engine/core/time.h"
+#include "engine/platform/base64.h"
+#include "engine/platform/player_prefs.h"
 #include "tests/support/data_folder_fixture.h"
 
 #include <gtest/gtest.h>
@@ -408,6 +410,61 @@ TEST_F(SaveManagerTest, UnreadableMainFileLoadsTheBackupAndTheNextSaveDoesNotPut
     EXPECT_EQ(ReadFile(kBackup), main);
 }
 
+// The document still parses, but Beta's record does not: a damaged byte inside it.
+const std::string kDamagedBeta =
+    R"({"Alpha":"{\"status\":true,\"level\":0.25}","Beta":"{\"status\":true,\"level\":0.2x}",)"
+    R"("Gamma":"{\"status\":true,\"level\":0.25}"})";
+const std::string kDamagedBetaError =
+    "[SaveManager] The save file \"Save/buvioxhhxodekdogcdvjmkgckon\" holds a damaged \"Beta\" record";
+
+TEST_F(SaveManagerTest, MainFileWithADamagedRecordLoadsTheBackupAndTheNextSaveKeepsTheBackup) {
+    WriteFile(kMain, Scramble(kDamagedBeta));
+    WriteFile(kBackup, Scramble(kHalf));
+    const auto backup = ReadFile(kBackup);
+
+    manager->Load();
+
+    for (Probe* probe : {&alpha, &beta, &gamma}) {
+        SCOPED_TRACE(probe->SaveKey());
+        EXPECT_EQ(probe->received, Texts{R"({"status":true,"level":0.5})"});
+    }
+    EXPECT_EQ(log().Messages(), Texts{kDamagedBetaError});
+    log().Clear();
+
+    beta.changed = true;
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(ReadFile(kBackup), backup);
+    EXPECT_EQ(MainText(), kHalf);
+    EXPECT_EQ(log().Messages(LogLevel::Warning),
+              Texts{"[SaveManager] The save file \"Save/buvioxhhxodekdogcdvjmkgckon\" does not read back; it is "
+                    "replaced and the backup is kept"});
+}
+
+TEST_F(SaveManagerTest, DamagedRecordWithoutAReadableBackupLeavesTheOtherRecordsTheirs) {
+    WriteFile(kMain, Scramble(kDamagedBeta));
+    WriteFile(kBackup, Scramble("damaged"));
+
+    manager->Load();
+
+    EXPECT_EQ(alpha.record.level, 0.25f);
+    EXPECT_EQ(beta.received, Texts{R"({"status":true,"level":0.2x})"});  // its own text: it decides
+    EXPECT_EQ(beta.record.level, 1.0f);
+    EXPECT_EQ(gamma.record.level, 0.25f);
+    EXPECT_EQ(log().Messages(LogLevel::Error), Texts{kDamagedBetaError});
+    EXPECT_EQ(log().Messages(LogLevel::Exception).size(), 1u);  // the backup is not a document
+}
+
+TEST_F(SaveManagerTest, SaveRemovesTheTemporaryFileThatAKilledSaveLeft) {
+    const std::string leftOver = kMain + ".new.tmp-Qx81bZ";
+    WriteFile(leftOver, "half a save");
+    alpha.changed = true;
+
+    ASSERT_TRUE(manager->Save());
+
+    EXPECT_FALSE(FileExists(leftOver));
+    EXPECT_EQ(MainText(), saved.back());
+}
+
 TEST_F(SaveManagerTest, ParticipantThatThrowsWhileLoadingStartsFromDefaultsAndTheOthersLoad) {
     beta.failSet = true;
     gamma.failFirstNotify = true;
@@ -472,3 +529,89 @@ TEST_F(SaveManagerTest, DestroyedParticipantDropsOutOfSavesAndLoads) {
 }
 
 }  // namespace
+
+namespace Mosskit {
+
+// Reaches the manager's stored-preferences variant, which nothing in the app calls.
+class SaveManagerPreferencesTest : public testing_support::DataFolderFixture {
+protected:
+    bool Store(std::string data) { return manager->SaveToPlayerPrefs(std::move(data)); }
+    std::optional<std::string> Restore() { return manager->LoadFromPlayerPrefs(); }
+    void SetDeviceIdentifier(std::string identifier, bool isEditor = false) {
+        auto settings = DefaultSettings();
+        settings.deviceUniqueIdentifier = std::move(identifier);
+        settings.isEditor = isEditor;
+        ApplySettings(settings);
+    }
+
+    SaveManager* manager = Spawn<SaveManager>("SaveManager");
+};
+
+namespace {
+
+using engine::PlayerPrefs;
+using Texts = std::vector<std::string>;
+
+const std::string kKey = "buvioxhhxodekdogcdvjmkgckon";
+const std::string kDocument = R"({"Alpha":"{\"status\":true,\"level\":0.5}"})";
+
+TEST_F(SaveManagerPreferencesTest, StoredValueIsTheBase64OfTheScrambledBytesAndLoadsBack) {
+    struct Case {
+        const char* why;
+        bool isEditor;
+        std::string identifier;
+        std::string bytes;  // what the Base64 text holds
+    };
+    const Case cases[] = {
+        {"on a device the bytes are XORed with the identifier's bytes", false, "ab",
+         [] {
+             std::string bytes = kDocument;
+             for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ "ab"[i % 2]);
+             return bytes;
+         }()},
+        {"in the editor the bytes are the plain text", true, "ab", kDocument},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetDeviceIdentifier(c.identifier, c.isEditor);
+
+        ASSERT_TRUE(Store(kDocument));
+
+        EXPECT_EQ(PlayerPrefs::GetString(kKey), engine::Base64Encode(c.bytes));
+        EXPECT_EQ(Restore(), kDocument);
+    }
+    EXPECT_FALSE(FileExists("Save"));
+    EXPECT_TRUE(log().Entries().empty());
+}
+
+TEST_F(SaveManagerPreferencesTest, MissingOrEmptyValueLoadsNothingWithoutALogLine) {
+    EXPECT_EQ(Restore(), std::nullopt);
+    PlayerPrefs::SetString(kKey, "");
+    EXPECT_EQ(Restore(), std::nullopt);
+    EXPECT_TRUE(log().Entries().empty());
+}
+
+TEST_F(SaveManagerPreferencesTest, ValueThatIsNotBase64FailsTheLoadWithAnErrorOnTheManager) {
+    PlayerPrefs::SetString(kKey, "not Base64!");
+
+    EXPECT_EQ(Restore(), std::nullopt);
+
+    EXPECT_EQ(log().Messages(engine::LogLevel::Error), Texts{"[SaveManager] The stored save data is not Base64 text"});
+}
+
+TEST_F(SaveManagerPreferencesTest, EmptyDeviceIdentifierFailsStoreAndLoadEachWithItsErrorLine) {
+    const std::string stored = engine::Base64Encode("earlier");
+    PlayerPrefs::SetString(kKey, stored);
+    SetDeviceIdentifier("");
+
+    EXPECT_FALSE(Store(kDocument));
+    EXPECT_EQ(PlayerPrefs::GetString(kKey), stored);
+    EXPECT_EQ(Restore(), std::nullopt);
+
+    // The store's line has no context; the load's names the manager.
+    const std::string reason = "The device identifier is empty: the save data cannot be scrambled";
+    EXPECT_EQ(log().Messages(engine::LogLevel::Error), (Texts{reason, "[SaveManager] " + reason}));
+}
+
+}  // namespace
+}  // namespace Mosskit

@@ -66,9 +66,9 @@ TEST(GoogleSheetHelperTest, ALineFillingOneHeaderTextTwiceFails) {
 }
 
 TEST(GoogleSheetHelperTest, CellTextsBecomeTheFieldTypes) {
-    const std::vector<Row> rows = GoogleSheetHelper::ParseJsonList<Row>(
-        R"([{"id":"12","name":"Tank","scale":"1.5","locked":"True","extra":"x"},)"
-        R"({"id":" -3 ","scale":"+2e1","locked":"false"},{}])");
+    const std::vector<Row> rows =
+        GoogleSheetHelper::ParseJsonList<Row>(R"([{"id":"12","name":"Tank","scale":"1.5","locked":"True","extra":"x"},)"
+                                              R"({"id":" -3 ","scale":"+2e1","locked":"false"},{}])");
 
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].id, 12);
@@ -80,6 +80,18 @@ TEST(GoogleSheetHelperTest, CellTextsBecomeTheFieldTypes) {
     EXPECT_EQ(rows[1].scale, 20.0f);
     EXPECT_FALSE(rows[1].locked);
     EXPECT_EQ(ToJson(rows[2]), ToJson(Row{}));
+}
+
+TEST(GoogleSheetHelperTest, NumbersAtTheEndsOfTheirFieldsRangeAreKept) {
+    const std::vector<Row> rows = GoogleSheetHelper::ParseJsonList<Row>(
+        R"([{"id":"2147483647","scale":"3.4e38"},{"id":"-2147483648","scale":"-3.4e38"},{"scale":"1e-50"}])");
+
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].id, 2147483647);
+    EXPECT_EQ(rows[0].scale, 3.4e38f);
+    EXPECT_EQ(rows[1].id, -2147483647 - 1);
+    EXPECT_EQ(rows[1].scale, -3.4e38f);
+    EXPECT_EQ(rows[2].scale, 0.0f);  // too small for a float: rounded, as any other float cell
 }
 
 TEST(GoogleSheetHelperTest, ACellThatIsNotItsFieldsTypeFailsTheTable) {
@@ -95,6 +107,12 @@ TEST(GoogleSheetHelperTest, ACellThatIsNotItsFieldsTypeFailsTheTable) {
         {R"([{"scale":"nan"}])", "Could not convert \"nan\" for the column scale"},
         {R"([{"scale":"1e999"}])", "Could not convert \"1e999\" for the column scale"},
         {R"([{"locked":"yes"}])", "Could not convert \"yes\" for the column locked"},
+        {R"([{"id":"2147483648"}])", "Could not convert \"2147483648\" for the column id"},
+        {R"([{"id":"-2147483649"}])", "Could not convert \"-2147483649\" for the column id"},
+        {R"([{"id":" -3000000000"}])", "Could not convert \" -3000000000\" for the column id"},
+        {R"([{"scale":"1e39"}])", "Could not convert \"1e39\" for the column scale"},
+        {R"([{"scale":"-1e39"}])", "Could not convert \"-1e39\" for the column scale"},
+        {R"([{"id":"1","scale":"3.5e38"}])", "Could not convert \"3.5e38\" for the column scale"},
         {R"({"id":"1"})", "Table JSON is not a list of objects"},
         {R"(["1"])", "Table JSON is not a list of objects"},
         {"[{", "Table JSON is not a list of objects"},
@@ -117,7 +135,8 @@ TEST_F(GoogleSheetHelperSettingsTest, ExportAddressNamesTheSheetAndTheTab) {
     EXPECT_EQ(GoogleSheetHelper::ExportAddress("1AbC", "42"),
               "https://docs.google.com/spreadsheets/d/1AbC/export?gid=42&format=tsv");
     GoogleSheetHelper::SetBaseAddress("http://127.0.0.1:8080/");
-    EXPECT_EQ(GoogleSheetHelper::ExportAddress("s", "0"), "http://127.0.0.1:8080/spreadsheets/d/s/export?gid=0&format=tsv");
+    EXPECT_EQ(GoogleSheetHelper::ExportAddress("s", "0"),
+              "http://127.0.0.1:8080/spreadsheets/d/s/export?gid=0&format=tsv");
 }
 
 TEST_F(GoogleSheetHelperSettingsTest, TimeOutMustBeAPositiveNumber) {

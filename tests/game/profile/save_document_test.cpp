@@ -71,4 +71,43 @@ TEST_F(SaveDocumentTest, SavedProfileComesBackFromTheFileWithTheShownMoneySynchr
     EXPECT_TRUE(log().Entries().empty());
 }
 
+TEST_F(SaveDocumentTest, DamagedByteInTheSavedProfileLoadsTheProgressFromTheBackupAndKeepsIt) {
+    const std::string mainFile = "Save/buvioxhhxodekdogcdvjmkgckon";
+    const std::string backupFile = "Save/_bupbooawakgonvrorxmfwwenqxf";
+    manager->Load();
+    profile->SetLevelIndex(4);
+    profile->AddCurrency(250);
+    ASSERT_TRUE(manager->Save());
+    profile->UnlockTankColor(3);
+    ASSERT_TRUE(manager->Save());  // the first save is now the backup
+    const auto backup = ReadFile(backupFile);
+    // One byte inside the profile's record goes bad; the document around it still parses. The file
+    // is XORed bytewise, so flipping a bit of the file flips the same bit of the text.
+    std::string damaged = ReadFile(mainFile).value();
+    const std::string field = R"(\"levelIndex\":)";
+    const size_t found = saved.back().find(field + "4");
+    ASSERT_NE(found, std::string::npos);
+    const size_t digit = found + field.size();
+    damaged[digit] = static_cast<char>(damaged[digit] ^ 0x40);  // '4' reads 't'
+    WriteFile(mainFile, damaged);
+    log().Clear();
+
+    manager->Load();
+
+    EXPECT_EQ(profile->LevelIndex(), 4);
+    EXPECT_EQ(profile->Currency(), 250);
+    EXPECT_FALSE(profile->IsTankColorUnlocked(3));  // made after the backup
+    EXPECT_EQ(log().Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"[SaveManager] The save file \"Save/buvioxhhxodekdogcdvjmkgckon\" holds a "
+                                       "damaged \"UserData\" record"});
+
+    profile->CheckNewDay();  // the backup was saved before any new-day check: this marks it changed
+    ASSERT_TRUE(profile->DataChanged());
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(ReadFile(backupFile), backup);
+    profile->SetLevelIndex(0);
+    manager->Load();
+    EXPECT_EQ(profile->LevelIndex(), 4);
+}
+
 }  // namespace
