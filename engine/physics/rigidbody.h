@@ -22,7 +22,8 @@ enum class ForceMode : int32_t {
 };
 
 // Every continuous mode sweeps the body's motion against solid colliders each step; they differ
-// only in the engine they came from.
+// only in the engine they came from. A kinematic body's moves are swept in every mode, so that it
+// pushes the dynamic bodies in its way instead of passing through them.
 enum class CollisionDetectionMode : int32_t {
     Discrete = 0,
     Continuous = 1,

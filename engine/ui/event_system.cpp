@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/viewport_clip.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ void WalkHits(GameObject* object, bool raycastable, HitWalk& walk) {
         if (!raycastable || !graphic->raycastTarget) continue;
         RectTransform* rect = graphic->Rect();
         if (rect == nullptr || !rect->ContainsScreenPoint(walk.point)) continue;
+        if (!ViewportClip::Of(object).Contains(walk.point)) continue;
         if (!CanvasGroup::EffectiveBlocksRaycasts(object)) continue;
         walk.hits->push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), walk.point, walk.sortingOrder, depth});
     }

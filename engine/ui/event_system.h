@@ -24,8 +24,9 @@ class World;
 //
 // Hit test: graphics that are active and enabled, have raycastTarget, lie under a canvas with an
 // enabled GraphicRaycaster, are not below a canvas group whose effective blocksRaycasts is false,
-// and whose rectangle contains the point; topmost first in draw order (root canvases by
-// sortingOrder then hierarchy order, then hierarchy order inside, later siblings on top).
+// and whose rectangle contains the point inside the viewports of the scroll views they are in
+// (ViewportClip); topmost first in draw order (root canvases by sortingOrder then hierarchy order,
+// then hierarchy order inside, later siblings on top).
 class EventSystem final : public WorldSystem {
 public:
     explicit EventSystem(World& world);

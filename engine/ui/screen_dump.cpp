@@ -9,8 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/viewport_clip.h"
 
 #include <fmt/format.h>
 
@@ -100,10 +102,17 @@ std::string Parts(const GameObject* object) {
     return joined;
 }
 
+// False for an object scrolled wholly out of the viewports it is seen through.
+bool InsideViewports(const GameObject* object) {
+    const auto* rect = dynamic_cast<const RectTransform*>(object->transform());
+    return rect == nullptr || ViewportClip::Of(object).Shows(rect->WorldRect());
+}
+
 void DumpObject(const GameObject* object, int level, bool isView, std::string& out) {
     if (!object->ActiveInHierarchy() || object->GetComponent<Canvas>() != nullptr) return;
     std::string parts = Parts(object);
-    bool printed = isView || !parts.empty();
+    // Its children are still looked at: they may reach into the viewport where it does not.
+    bool printed = (isView || !parts.empty()) && InsideViewports(object);
     if (printed) {
         out += std::string(static_cast<size_t>(level) * 2, ' ') + object->Name();
         if (!parts.empty()) out += ": " + parts;

@@ -11,7 +11,8 @@ class World;
 // with their sort order, then the parts of the canvas's own object, such as the input lock's
 // "Group no raycasts"); below it its views, the active children of the canvas (bottom to top),
 // each with its active descendants that carry an enabled UI component, one line per object,
-// indented two spaces per level:
+// indented two spaces per level. What a scroll view has scrolled wholly out of its viewport is left
+// out (ViewportClip); what is partly inside is listed:
 //
 //   Canvas HUD (sort 0)
 //     MainMenu

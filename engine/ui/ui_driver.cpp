@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_dump.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/viewport_clip.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +95,10 @@ UiActionResult UiDriver::CanPress(GameObject* target) const {
     if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= static_cast<float>(Screen::Width()) ||
         centre.y >= static_cast<float>(Screen::Height())) {
         return Refuse(UiRefusal::OutsideScreen, fmt::format("outside the screen at ({}, {})", centre.x, centre.y));
+    }
+    if (!ViewportClip::Of(target).Contains(centre)) {
+        return Refuse(UiRefusal::OutsideViewport,
+                      fmt::format("outside the viewport of its scroll view at ({}, {})", centre.x, centre.y));
     }
     std::vector<RaycastResult> hits = events.RaycastAll(centre);
     if (hits.empty()) return Refuse(UiRefusal::NothingHit, "no raycast target at its centre");

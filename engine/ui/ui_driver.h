@@ -20,6 +20,7 @@ enum class UiRefusal : int32_t {
     NoHandler,             // nothing on it or above it takes a press
     BlockedByCanvasGroup,  // a canvas group above lets raycasts through (the UI input lock)
     OutsideScreen,         // its centre is off the screen
+    OutsideViewport,       // its centre is scrolled out of the viewport of a scroll view it is in
     NothingHit,            // no raycast target at its centre (or it has no rectangle)
     Covered,               // the topmost graphic at its centre belongs to something else
     NotDelivered,          // the press or the click did not arrive (a handler moved things away)

@@ -135,7 +135,13 @@ void PlayerTank::ChangeToCover() {
 
 void PlayerTank::Shoot() {
     // The HUD offers no aim button with an empty magazine; a shot anyway would count below zero.
-    if (_bulletRemain <= 0) return;
+    // Nothing fires then, but a raised tank must not stay exposed: it goes back to cover as after a shot.
+    if (_bulletRemain <= 0) {
+        if (_state != EState::Attack) return;
+        SetState(EState::Shoot);
+        Mosskit::ComponentInvokeExtension::InvokeDelay(this, DELAY_AFTER_SHOT, [this] { AfterShot(); });
+        return;
+    }
     if (LevelState() == EGameState::Neutral) {
         // Before the shell leaves: enemies and the HUD see the battle start with the first shot.
         if (GameManager* level = GameManager::I()) level->Battle();
@@ -206,7 +212,8 @@ void PlayerTank::AfterShot() {
     ChangeToCover();
     for (const engine::Ref<engine::ParticleSystem>& smoke : _barrelSmokeVFXs)
         if (smoke) smoke->Play();
-    if (_bulletRemain == 0) Reload();
+    // Not again while a reload runs (an empty release during it comes this way too).
+    if (_bulletRemain == 0 && _reloadProgress == 1.0f) Reload();
 }
 
 void PlayerTank::Reload() {

@@ -76,10 +76,10 @@ public:
     // The level's aim camera; empty: the scene's CameraController, taken on the first frame (a
     // tank made from a template at run time cannot be wired to the scene's camera).
     engine::Ref<CameraController> _cameraController;
-    const engine::Template* _bulletPf = nullptr;  // the plain shell, a PlayerBullet
+    const engine::Template* _bulletPf = nullptr;                        // the plain shell, a PlayerBullet
     std::vector<engine::Ref<engine::ParticleSystem>> _barrelSmokeVFXs;  // played on the way back to cover
-    engine::Ref<engine::GameObject> _lowHpVFX;  // shown at kLowHpRatio of health or less
-    engine::Ref<engine::GameObject> _dieVFX;    // shown at death; while active the tank takes no input
+    engine::Ref<engine::GameObject> _lowHpVFX;                          // shown at kLowHpRatio of health or less
+    engine::Ref<engine::GameObject> _dieVFX;            // shown at death; while active the tank takes no input
     const engine::Template* _explosionVFXPf = nullptr;  // pooled death explosion
     // Where enemies aim while the tank is out of cover, and while it is in cover. Neither may be
     // empty.
@@ -107,7 +107,9 @@ public:
     void ChangeToCover();
     // Fires a plain shell, or the skill volley as the last shot of the magazine, then goes back to
     // cover after the volley's duration plus DELAY_AFTER_SHOT, reloading when the magazine is
-    // empty. The first shot of a level starts the battle. Ignored with an empty magazine.
+    // empty. The first shot of a level starts the battle. With an empty magazine nothing fires or
+    // is counted; a tank in Attack still goes through Shoot back to cover after DELAY_AFTER_SHOT
+    // (and reloads unless a reload runs), any other state ignores the call.
     void Shoot();
     // Starts the RELOAD_TIME refill: the progress runs from 0 to exactly 1, then the magazine is full.
     void Reload();

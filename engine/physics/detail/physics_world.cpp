@@ -450,6 +450,8 @@ void PhysicsWorld::OnFixedStep() {
     if (!(step > 0.0f)) return;
     SyncTransforms();
     for (BodyProxy* body : _bodies) BeforeStep(*body, step);
+    // Once every body has its pose for the step: kinematic bodies are already where they go.
+    for (BodyProxy* body : _bodies) PushOutOfTheWay(*body);
     _stepping = true;
     _dynamics->stepSimulation(step, 0);
     _stepping = false;
@@ -462,7 +464,8 @@ void PhysicsWorld::OnFixedStep() {
 
 void PhysicsWorld::BeforeStep(BodyProxy& body, float step) {
     btRigidBody& bullet = *body.body;
-    btVector3 centerBefore = bullet.getWorldTransform().getOrigin();
+    const btTransform start = bullet.getWorldTransform();
+    btVector3 centerBefore = start.getOrigin();
     body.movesThisStep = false;
     if (body.movePosition || body.moveRotation) {
         Vector3 position = body.movePosition.value_or(body.Position());
@@ -486,7 +489,31 @@ void PhysicsWorld::BeforeStep(BodyProxy& body, float step) {
     } else {
         body.velocityBeforeStep = FromBullet(bullet.getWorldTransform().getOrigin() - centerBefore) / step;
     }
-    body.transformBeforeStep = bullet.getWorldTransform();
+    // A dynamic body's move is a teleport, so its sweep starts where it landed; a kinematic body
+    // travels from where it was.
+    body.transformBeforeStep = body.IsDynamic() ? bullet.getWorldTransform() : start;
+}
+
+void PhysicsWorld::PushOutOfTheWay(BodyProxy& body) {
+    if (body.IsDynamic() || !body.movesThisStep) return;
+    for (const detail::SweptHit& hit : detail::ContinuousHitsOnDynamicBodies(*_dynamics, _filter, body)) {
+        BodyProxy& pushed = *hit.other->body;
+        btRigidBody& bullet = *pushed.body;
+        // The part travels on past the touch: the body goes ahead of it by the rest of the travel
+        // along the normal, where Bullet finds the two touching and its contact carries it on.
+        btVector3 rest = hit.motion * (1.0f - hit.fraction);
+        btVector3 shift = hit.normal * rest.dot(hit.normal) * bullet.getLinearFactor();
+        btTransform transform = bullet.getWorldTransform();
+        transform.setOrigin(transform.getOrigin() + shift);
+        bullet.setWorldTransform(transform);
+        bullet.setInterpolationWorldTransform(transform);
+        bullet.activate(true);
+        _dynamics->updateSingleAabb(&bullet);
+        // A teleport: the body's own sweep starts where it landed.
+        pushed.transformBeforeStep = transform;
+        pushed.movesThisStep = true;
+        _contacts.AddSweptHit(*hit.part, *hit.other, FromBullet(hit.point + shift), FromBullet(hit.normal));
+    }
 }
 
 void PhysicsWorld::SweepBack(BodyProxy& body) {

@@ -30,8 +30,9 @@ struct SweptHit;
 
 // The physics of one World, created on first use. It places colliders and bodies in Bullet as they
 // join and leave, and runs in each fixed step after the fixed updates: bring moved transforms in,
-// apply moves and drag, step Bullet, sweep fast bodies back, write poses out, then raise the contact
-// events. Nothing may change the Bullet world while Bullet steps (the lock refuses it).
+// apply moves and drag, push what moving kinematic bodies would run into out of their way, step
+// Bullet, sweep fast bodies back, write poses out, then raise the contact events. Nothing may
+// change the Bullet world while Bullet steps (the lock refuses it).
 class PhysicsWorld final : public WorldSystem {
 public:
     explicit PhysicsWorld(World& world);
@@ -88,6 +89,10 @@ private:
     void SetActivation(detail::BodyProxy& body);
     void BeforeStep(detail::BodyProxy& body, float step);
     void SweepBack(detail::BodyProxy& body);
+    // Before Bullet steps: a kinematic body about to travel farther than its thin parts are thick
+    // moves each dynamic body they would run into out of their way, so that Bullet's contact
+    // pushes it on instead of the part stepping through it.
+    void PushOutOfTheWay(detail::BodyProxy& body);
     // Ends the body's motion into what its sweep hit.
     static void StopAtHit(detail::BodyProxy& body, const detail::SweptHit& hit);
     void WriteBack();

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -115,6 +116,75 @@ TEST_F(SweptHitTest, PassesThroughAnIgnoredCollider) {
     EXPECT_NEAR(ball->Velocity().z, 20.0f, 1e-3f);
     EXPECT_EQ(ballEvents->Count("CollisionEnter"), 0);
     EXPECT_EQ(wallEvents->Count("CollisionEnter"), 0);
+}
+
+// Moves its kinematic body along +z at `speed` with MovePosition, every fixed step.
+class Pusher final : public engine::Behaviour {
+public:
+    float speed = 0.0f;
+
+protected:
+    void FixedUpdate() override {
+        auto* body = gameObject()->GetComponent<engine::Rigidbody>();
+        body->MovePosition(body->Position() + engine::Vector3(0.0f, 0.0f, speed * engine::Time::DeltaTime()));
+    }
+};
+
+class KinematicSweepTest : public PhysicsFixture {
+protected:
+    // A kinematic paddle 0.1 m thick, its front face at z = -0.5, moving at 40 m/s (0.8 m a step,
+    // more than the balls' radius) at two resting balls of radius 0.5: Near touches its face, Far
+    // lies 1.5 m farther on. Left to Bullet's contacts, the paddle steps through Near.
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        engine::Physics::SetGravity({0.0f, 0.0f, 0.0f});
+        paddle = SpawnBox({0.0f, 0.0f, -0.55f}, {6.0f, 2.0f, 0.1f}, "Paddle");
+        paddle->gameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        paddle->gameObject()->AddComponent<Pusher>()->speed = 40.0f;
+        near = SpawnBall({-1.5f, 0.0f, 0.0f}, 0.5f, "Near");
+        far = SpawnBall({1.5f, 0.0f, 1.5f}, 0.5f, "Far");
+    }
+    float PaddleFront() const { return paddle->transform()->Position().z + 0.05f; }
+
+    engine::BoxCollider* paddle = nullptr;
+    engine::Rigidbody* near = nullptr;
+    engine::Rigidbody* far = nullptr;
+};
+
+TEST_F(KinematicSweepTest, ThinMovingColliderPushesEveryBallInItsWayAsAContact) {
+    ContactRecorder* nearEvents = Record(near);
+    ContactRecorder* farEvents = Record(far);
+    ContactRecorder* paddleEvents = Record(paddle);
+
+    StepPhysics(10);  // the paddle travels 8 m
+
+    for (engine::Rigidbody* ball : {near, far}) {
+        SCOPED_TRACE(ball->gameObject()->Name());
+        // In front of the paddle, carried at its speed: moved to touch it, then one step's travel
+        // on with the contact's velocity (tolerances: the solver's slack).
+        const float gap = ball->transform()->Position().z - 0.5f - PaddleFront();
+        EXPECT_GE(gap, -0.02f);
+        EXPECT_LE(gap, 40.0f * kStep + 0.02f);
+        EXPECT_NEAR(ball->Velocity().z, 40.0f, 0.5f);
+    }
+    for (ContactRecorder* events : {nearEvents, farEvents}) {
+        EXPECT_EQ(events->Count("CollisionEnter"), 1);
+        EXPECT_EQ(events->Count("CollisionExit"), 0);
+        ASSERT_NE(events->First("CollisionEnter"), nullptr);
+        EXPECT_EQ(events->First("CollisionEnter")->other, "Paddle");
+    }
+    EXPECT_EQ(paddleEvents->Count("CollisionEnter"), 2);
+}
+
+TEST_F(KinematicSweepTest, IgnoredBallIsPassedThrough) {
+    engine::Physics::IgnoreCollision(near->GetComponent<engine::SphereCollider>(), paddle);
+    ContactRecorder* nearEvents = Record(near);
+
+    StepPhysics(10);
+
+    EXPECT_EQ(near->transform()->Position(), engine::Vector3(-1.5f, 0.0f, 0.0f));
+    EXPECT_EQ(nearEvents->Count("CollisionEnter"), 0);
+    EXPECT_GE(far->transform()->Position().z - 0.5f, PaddleFront() - 0.02f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,47 @@ TEST_F(EventSystemTest, RootCanvasGroupNotBlockingRaycastsLocksEveryPress) {
     Tap({400, 400});
     Tap({1000, 300});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, ScrollViewContentIsHitOnlyInsideTheViewports) {
+    // An outer view showing (100, 100)-(900, 500) over content 2000 px wider, scrolled 400 px on:
+    // its content's local x is the screen's x + 300. Inside that content an inner view whose viewport
+    // (700, 300)-(1100, 450) reaches past the outer viewport's right edge.
+    engine::Canvas* canvas = MakeCanvas();
+    Button* behind = MakeButton("Behind", canvas->transform(), {960, 540}, {1920, 1080});
+    auto scrollView = [this](const char* name, engine::Transform* parent, Vector2 centre, Vector2 size) {
+        engine::RectTransform* view = MakeRect(name, parent, centre, size);
+        auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+        Vector2 contentSize = size + Vector2(2000, 0);
+        scroll->content = MakeRect("Content", view, contentSize * 0.5f, contentSize);
+        return scroll;
+    };
+    engine::ScrollRect* outer = scrollView("Outer", canvas->transform(), {500, 300}, {800, 400});
+    engine::ScrollRect* inner = scrollView("Inner", outer->content.Get(), {1200, 275}, {400, 150});
+    Button* out = MakeButton("Out", outer->content.Get(), {1800, 200});      // (1400, 260)-(1600, 340)
+    Button* edge = MakeButton("Edge", outer->content.Get(), {1200, 100});    // (800, 160)-(1000, 240)
+    Button* nested = MakeButton("Nested", inner->content.Get(), {200, 75});  // (800, 335)-(1000, 415)
+    int behindClicks = 0, outClicks = 0, edgeClicks = 0, nestedClicks = 0;
+    Count(behind, behindClicks);
+    Count(out, outClicks);
+    Count(edge, edgeClicks);
+    Count(nested, nestedClicks);
+    outer->SetHorizontalNormalizedPosition(0.2f);
+
+    Tap({1500, 300});  // Out is on the screen but outside the viewport: the touch goes through
+    Tap({880, 200});   // the visible part of Edge
+    Tap({920, 200});   // its hidden part
+    Tap({880, 375});   // Nested, inside both viewports
+    Tap({950, 375});   // Nested, inside the inner viewport only
+    EXPECT_EQ(outClicks, 0);
+    EXPECT_EQ(edgeClicks, 1);
+    EXPECT_EQ(nestedClicks, 1);
+    EXPECT_EQ(behindClicks, 3);
+
+    // Scrolled into view, Out takes the touch.
+    outer->SetHorizontalNormalizedPosition(0.7f);
+    Tap(out->GetComponent<engine::RectTransform>()->WorldRect().Center());
+    EXPECT_EQ(outClicks, 1);
 }
 
 TEST_F(EventSystemTest, EnterExitAndDragFollowTheTouchWithTheThreshold) {

@@ -10,9 +10,11 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/ui_fixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -197,6 +199,38 @@ TEST_F(UiDriverTest, ScreenDumpListsViewsAndWidgetsInDrawOrder) {
               "  Settings\n"
               "    Music: Image, Toggle on\n"
               "    Name: Image, InputField \"Ann\"\n");
+}
+
+TEST_F(UiDriverTest, CardsScrolledOutOfTheViewportAreNeitherListedNorClicked) {
+    Canvas* shop = MakeCanvas("Shop");
+    engine::RectTransform* cards = MakeRect("Cards", shop->transform(), {500, 300}, {800, 400});  // x 100 to 900
+    auto* scroll = cards->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = MakeRect("Content", cards, {1400, 200}, {2800, 400});
+    std::vector<Button*> card;
+    for (int i = 0; i < 5; ++i)  // 200 px wide, from x 150 on the screen every 300 px
+        card.push_back(MakeButton(fmt::format("Card{}", i), scroll->content.Get(), {150.0f + 300.0f * i, 200}));
+    int clicks = 0;
+    card[3]->onClick.Add([&clicks] { ++clicks; });
+
+    // Card2 (750 to 950) is partly inside; Card3 and Card4 lie wholly right of the viewport.
+    EXPECT_EQ(Driver().ScreenDump(),
+              "Canvas Shop (sort 0)\n"
+              "  Cards: ScrollRect (0.00, 0.00)\n"
+              "    Card0: Image, Button\n"
+              "    Card1: Image, Button\n"
+              "    Card2: Image, Button\n");
+    engine::UiActionResult hidden = Driver().Click(card[3]->gameObject());
+    EXPECT_EQ(hidden.refusal, UiRefusal::OutsideViewport);
+    EXPECT_EQ(hidden.text, "click Shop/Cards/Content/Card3: outside the viewport of its scroll view at (1150, 300)");
+
+    scroll->SetHorizontalNormalizedPosition(0.5f);  // 1000 px on: Card3 at 150
+    EXPECT_TRUE(Driver().Click(card[3]->gameObject()));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Driver().ScreenDump(),
+              "Canvas Shop (sort 0)\n"
+              "  Cards: ScrollRect (0.50, 0.00)\n"
+              "    Card3: Image, Button\n"
+              "    Card4: Image, Button\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,8 @@ TEST_F(PlayerTankShootTest, FullMagazineFiresThreeShellsFromTheCameraThenTheVoll
     Strings expected;
     for (const auto& [energy, bullets] : std::vector<std::pair<int, int>>{{1, 3}, {2, 2}, {3, 1}}) {
         expected.insert(expected.end(), rise.begin(), rise.end());
-        expected.insert(expected.end(), {"state Shoot", "energy " + std::to_string(energy),
-                                         "bullets " + std::to_string(bullets)});
+        expected.insert(expected.end(),
+                        {"state Shoot", "energy " + std::to_string(energy), "bullets " + std::to_string(bullets)});
         expected.insert(expected.end(), sink.begin(), sink.end());
     }
     expected.insert(expected.end(), rise.begin(), rise.end());
@@ -168,6 +169,39 @@ TEST_F(PlayerTankShootTest, ShotWithAnEmptyMagazineIsIgnored) {
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(tank->BulletRemain(), 0);
     EXPECT_EQ(skill->volleys, 1);
+}
+
+TEST_F(PlayerTankShootTest, ReleaseWithAnEmptyMagazineGoesBackToCoverAsAfterAShotAndLeavesTheReload) {
+    StartLevel();
+    for (int shot = 0; shot < 4; ++shot) FireAndCover();
+    ASSERT_EQ(tank->BulletRemain(), 0);
+    ASSERT_LT(tank->ReloadProgress(), 1.0f);  // reloading
+    tank->ChangeToAttack();
+    StepSeconds(PlayerTank::CHANGE_TO_ATTACK_DURATION);
+    ASSERT_EQ(tank->State(), EState::Attack);
+    float coverAt = -1.0f;
+    PlayerTank::OnStateChanged.Add([&](EState state) {
+        if (state == EState::ChangeToCover) coverAt = engine::Time::ScaledTime();
+    });
+    events.clear();
+    progress.clear();
+
+    Press();
+    Release();
+    const float releasedAt = engine::Time::ScaledTime();
+    ASSERT_TRUE(StepUntil([&] { return tank->State() == EState::Cover; }, 300));
+
+    EXPECT_NEAR(coverAt - releasedAt, PlayerTank::DELAY_AFTER_SHOT, kTolerance);
+    EXPECT_EQ(events, (Strings{"state Shoot", "state ChangeToCover", "state Cover"}));  // nothing fired or counted
+    EXPECT_EQ(skill->volleys, 1);
+    const float health = tank->CurHealth();
+    tank->TakeHit(10.0f, nullptr);  // in cover again: ignored
+    EXPECT_EQ(tank->CurHealth(), health);
+    // The running reload goes on to its end, once.
+    ASSERT_TRUE(StepUntil([&] { return tank->BulletRemain() == PlayerTank::MAX_BULLET_COUNT; }, 300));
+    StepSeconds(PlayerTank::RELOAD_TIME);
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "bullets 4"), 1);
 }
 
 TEST_F(PlayerTankShootTest, TankWithoutAVolleyLogsAtItsLastShotAndStillReloads) {
