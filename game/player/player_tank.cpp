@@ -135,11 +135,12 @@ void PlayerTank::ChangeToCover() {
 
 void PlayerTank::Shoot() {
     // The HUD offers no aim button with an empty magazine; a shot anyway would count below zero.
-    // Nothing fires then, but a raised tank must not stay exposed: it goes back to cover as after a shot.
+    // Nothing fires then (no smoke either), but a raised tank must not stay exposed: it goes back to
+    // cover as after a shot; the reload already under way brings the magazine back.
     if (_bulletRemain <= 0) {
         if (_state != EState::Attack) return;
         SetState(EState::Shoot);
-        Mosskit::ComponentInvokeExtension::InvokeDelay(this, DELAY_AFTER_SHOT, [this] { AfterShot(); });
+        Mosskit::ComponentInvokeExtension::InvokeDelay(this, DELAY_AFTER_SHOT, [this] { ChangeToCover(); });
         return;
     }
     if (LevelState() == EGameState::Neutral) {
@@ -212,8 +213,7 @@ void PlayerTank::AfterShot() {
     ChangeToCover();
     for (const engine::Ref<engine::ParticleSystem>& smoke : _barrelSmokeVFXs)
         if (smoke) smoke->Play();
-    // Not again while a reload runs (an empty release during it comes this way too).
-    if (_bulletRemain == 0 && _reloadProgress == 1.0f) Reload();
+    if (_bulletRemain == 0) Reload();
 }
 
 void PlayerTank::Reload() {
