@@ -83,17 +83,11 @@ DateTime AddRounded(const DateTime& value, double amount, double millisecondsPer
     return value.AddTicks(static_cast<int64_t>(millis) * TimeSpan::kTicksPerMillisecond);
 }
 
-struct ClockState {
-    ClockState() {
-        // Registered on first use; every new World starts on the real clock again.
-        StaticState::Register([this] { fakeUtc.reset(); });
-    }
-    std::optional<DateTime> fakeUtc;
-};
-
-ClockState& GetClockState() {
-    static ClockState state;
-    return state;
+// Every new World starts on the real clock again.
+std::optional<DateTime>& FakeUtc() {
+    static std::optional<DateTime> fakeUtc;
+    static const StaticReset reset([] { fakeUtc.reset(); });
+    return fakeUtc;
 }
 }  // namespace
 
@@ -173,20 +167,19 @@ DateTime DateTime::ToLocalTime() const {
 }
 
 DateTime SystemClock::UtcNow() {
-    const ClockState& state = GetClockState();
-    if (state.fakeUtc) return *state.fakeUtc;
+    if (const auto& fake = FakeUtc()) return *fake;
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
     const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime(DateTime::kUnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
 }
 
 void SystemClock::SetFakeNow(DateTime utc) {
-    GetClockState().fakeUtc =
+    FakeUtc() =
         utc.Kind() == DateTimeKind::Local ? utc.ToUniversalTime() : DateTime::SpecifyKind(utc, DateTimeKind::Utc);
 }
 
-void SystemClock::ClearFake() { GetClockState().fakeUtc.reset(); }
+void SystemClock::ClearFake() { FakeUtc().reset(); }
 
-bool SystemClock::IsFake() { return GetClockState().fakeUtc.has_value(); }
+bool SystemClock::IsFake() { return FakeUtc().has_value(); }
 
 }  // namespace engine

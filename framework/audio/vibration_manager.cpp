@@ -8,8 +8,9 @@
 namespace Mosskit {
 
 engine::Event<bool> VibrationManager::OnStatusChanged;
-const bool VibrationManager::_staticsRegistered =
-    (engine::StaticState::Register([] { OnStatusChanged.Clear(); }), true);
+namespace {
+const engine::StaticReset kEventsReset([] { VibrationManager::OnStatusChanged.Clear(); });
+}
 
 void VibrationManager::SetStatus(bool status) {
     if (status == _saveData.status) return;
