@@ -36,6 +36,7 @@ public:
     static DateTime UtcNow();
     static DateTime Today() { return Now().Date(); }
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
+    // For the years of std::chrono::year, -32767..32767.
     static bool IsLeapYear(int year);
     // 0 for a year outside 1..9999 or a month outside 1..12.
     static int DaysInMonth(int year, int month);

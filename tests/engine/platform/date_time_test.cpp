@@ -52,6 +52,9 @@ TEST(DateTimeTest, CalendarFieldsOfKnownDates) {
     const Case cases[] = {
         {"first day of the calendar", DateTime(1, 1, 1), 1, 1, 1, 1, DayOfWeek::Monday},
         {"Unix epoch", DateTime(1970, 1, 1), 1970, 1, 1, 1, DayOfWeek::Thursday},
+        {"last moment before the Unix epoch", DateTime(DateTime::kUnixEpochTicks - 1), 1969, 12, 31, 365,
+         DayOfWeek::Wednesday},
+        {"leap day of the first 400-year leap year", DateTime(400, 2, 29), 400, 2, 29, 60, DayOfWeek::Tuesday},
         {"leap day of a 400-year leap year", DateTime(2000, 2, 29), 2000, 2, 29, 60, DayOfWeek::Tuesday},
         {"last day of a leap year", DateTime(2024, 12, 31), 2024, 12, 31, 366, DayOfWeek::Tuesday},
         {"March in a century non-leap year", DateTime(1900, 3, 1), 1900, 3, 1, 60, DayOfWeek::Thursday},
@@ -69,6 +72,45 @@ TEST(DateTimeTest, CalendarFieldsOfKnownDates) {
     const DateTime last = DateTime::MaxValue();
     EXPECT_EQ(last.Hour() * 10000 + last.Minute() * 100 + last.Second(), 235959);
     EXPECT_EQ(last.Millisecond(), 999);
+}
+
+TEST(DateTimeTest, LeapYearsFollowTheGregorianRule) {
+    struct Case {
+        int year;
+        bool leap;
+    };
+    const Case cases[] = {{1, false},    {4, true},     {100, false},  {400, true},  {1600, true},
+                          {1700, false}, {1900, false}, {1970, false}, {1972, true}, {2000, true},
+                          {2023, false}, {2024, true},  {2100, false}, {9996, true}, {9999, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap);
+        EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28);
+    }
+}
+
+// Day by day over the years around the calendar's ends, the epoch and the century rules, each
+// day's fields follow from the previous day's.
+TEST(DateTimeTest, ConsecutiveDaysHaveConsecutiveFields) {
+    const int firstYears[] = {1, 399, 1599, 1899, 1968, 1999, 2099, 9998};
+    for (int firstYear : firstYears) {
+        SCOPED_TRACE(firstYear);
+        DateTime previous(firstYear, 1, 1);
+        EXPECT_EQ(previous.DayOfYear(), 1);
+        const DateTime end = firstYear + 2 <= 9999 ? DateTime(firstYear + 2, 1, 1) : DateTime::MaxValue().Date();
+        while (previous < end) {
+            const DateTime day = previous.AddDays(1);
+            const bool newMonth = previous.Day() == DateTime::DaysInMonth(previous.Year(), previous.Month());
+            const bool newYear = newMonth && previous.Month() == 12;
+            ASSERT_EQ(day.Year(), previous.Year() + (newYear ? 1 : 0)) << day.Ticks();
+            ASSERT_EQ(day.Month(), newYear ? 1 : previous.Month() + (newMonth ? 1 : 0)) << day.Ticks();
+            ASSERT_EQ(day.Day(), newMonth ? 1 : previous.Day() + 1) << day.Ticks();
+            ASSERT_EQ(day.DayOfYear(), newYear ? 1 : previous.DayOfYear() + 1) << day.Ticks();
+            ASSERT_EQ(static_cast<int>(day.DayOfWeek()), (static_cast<int>(previous.DayOfWeek()) + 1) % 7);
+            ASSERT_EQ(DateTime(day.Year(), day.Month(), day.Day()).Ticks(), day.Ticks());
+            previous = day;
+        }
+    }
 }
 
 TEST(DateTimeTest, ArithmeticCrossesMonthYearAndLeapBoundaries) {
