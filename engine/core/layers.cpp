@@ -22,16 +22,10 @@ Names DefaultNames() {
     return names;
 }
 
-struct State {
-    State() {
-        StaticState::Register([this] { names = DefaultNames(); });
-    }
-    Names names = DefaultNames();
-};
-
 Names& GetNames() {
-    static State state;
-    return state.names;
+    static Names names = DefaultNames();
+    static const StaticReset reset([] { names = DefaultNames(); });
+    return names;
 }
 
 bool IsLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }

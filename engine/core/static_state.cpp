@@ -10,7 +10,7 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void StaticState::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+StaticReset::StaticReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
 void StaticState::ResetAll() {
     // Index loop: a reset may register further resets (a static touched for the first time).

@@ -33,14 +33,6 @@ private:
 };
 
 struct State {
-    State() {
-        // Registered on first use; returns the shared generator to its default between tests.
-        StaticState::Register([this] {
-            installed.reset();
-            seeded.Seed(Random::kDefaultSeed);
-        });
-    }
-
     RandomSource& Current() { return installed ? *installed : seeded; }
 
     SeededSource seeded{Random::kDefaultSeed};
@@ -49,6 +41,11 @@ struct State {
 
 State& GetState() {
     static State state;
+    // Returns the shared generator to its default between tests.
+    static const StaticReset reset([] {
+        state.installed.reset();
+        state.seeded.Seed(Random::kDefaultSeed);
+    });
     return state;
 }
 }  // namespace

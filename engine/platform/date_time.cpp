@@ -12,60 +12,35 @@
 
 namespace engine {
 namespace {
-constexpr int64_t kTicksPerDay = TimeSpan::kTicksPerDay;
-constexpr int64_t kTicksPerSecond = TimeSpan::kTicksPerSecond;
 // Largest whole number of milliseconds that may be added: the span of the whole calendar.
 constexpr int64_t kMaxAddMilliseconds = 3'652'059LL * 86'400'000LL;
 
-int64_t FloorDivide(int64_t value, int64_t divisor) {
-    int64_t quotient = value / divisor;
-    if (value % divisor != 0 && value < 0) --quotient;
-    return quotient;
-}
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+using std::chrono::sys_days;
 
-// Proleptic Gregorian calendar on day numbers counted from 0001-01-01 (day 0). The arithmetic
-// works on 400-year eras starting in March, so leap days fall at the end of each year.
-constexpr int64_t kDaysTo1970 = 719'162;
+// Tick 0, on the proleptic Gregorian calendar of <chrono>.
+constexpr sys_days kFirstDay = std::chrono::year{1} / std::chrono::January / 1;
+static_assert(Ticks(sys_days{} - kFirstDay).count() == DateTime::kUnixEpochTicks);
 
-int64_t DaysFromCivil(int64_t year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146'097 + dayOfEra - 719'468 + kDaysTo1970;
-}
+sys_days DayOf(int64_t ticks) { return kFirstDay + std::chrono::floor<std::chrono::days>(Ticks(ticks)); }
 
-struct Civil {
-    int year;
-    int month;
-    int day;
-};
+std::chrono::year_month_day CivilOf(int64_t ticks) { return std::chrono::year_month_day(DayOf(ticks)); }
 
-Civil CivilFromDays(int64_t days) {
-    const int64_t z = days - kDaysTo1970 + 719'468;
-    const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const int64_t dayOfEra = z - era * 146'097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    const int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
-}
+int64_t TicksOf(sys_days day) { return Ticks(day - kFirstDay).count(); }
 
 int64_t Clamp(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::kMaxTicks); }
 
 // Offset of local time from UTC at the instant utcTicks. The zone rules come from the C library,
 // which knows the whole range of a 64-bit time_t; should it fail, local time is UTC.
 int64_t LocalOffsetAtUtc(int64_t utcTicks) {
-    const int64_t seconds = FloorDivide(utcTicks - DateTime::kUnixEpochTicks, kTicksPerSecond);
-    const std::time_t instant = static_cast<std::time_t>(seconds);
+    using namespace std::chrono;
+    const auto sinceEpoch = floor<seconds>(Ticks(utcTicks - DateTime::kUnixEpochTicks));
+    const std::time_t instant = static_cast<std::time_t>(sinceEpoch.count());
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) return 0;
-    const int64_t localDays = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - kDaysTo1970;
-    const int64_t localSeconds = localDays * 86'400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    return (localSeconds - seconds) * kTicksPerSecond;
+    const sys_seconds wallClock = sys_days(year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday) +
+                                  hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec);
+    return Ticks(wallClock.time_since_epoch() - sinceEpoch).count();
 }
 
 // Offset for a local wall-clock time: the offset in force at the instant that wall time names.
@@ -83,17 +58,11 @@ DateTime AddRounded(const DateTime& value, double amount, double millisecondsPer
     return value.AddTicks(static_cast<int64_t>(millis) * TimeSpan::kTicksPerMillisecond);
 }
 
-struct ClockState {
-    ClockState() {
-        // Registered on first use; every new World starts on the real clock again.
-        StaticState::Register([this] { fakeUtc.reset(); });
-    }
-    std::optional<DateTime> fakeUtc;
-};
-
-ClockState& GetClockState() {
-    static ClockState state;
-    return state;
+// Every new World starts on the real clock again.
+std::optional<DateTime>& FakeUtc() {
+    static std::optional<DateTime> fakeUtc;
+    static const StaticReset reset([] { fakeUtc.reset(); });
+    return fakeUtc;
 }
 }  // namespace
 
@@ -109,9 +78,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw std::out_of_range("DateTime: hour, minute and second describe no representable time");
     if (millisecond < 0 || millisecond > 999)
         throw std::out_of_range("DateTime: the millisecond must lie between 0 and 999");
-    const int64_t days = DaysFromCivil(year, month, day);
-    _ticks = days * kTicksPerDay + hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
-             second * kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
+    _ticks = TicksOf(std::chrono::year(year) / month / day) + hour * TimeSpan::kTicksPerHour +
+             minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
+             millisecond * TimeSpan::kTicksPerMillisecond;
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
@@ -121,26 +90,27 @@ DateTime DateTime::Now() { return SystemClock::UtcNow().ToLocalTime(); }
 
 DateTime DateTime::UtcNow() { return SystemClock::UtcNow(); }
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) { return std::chrono::year(year).is_leap(); }
 
 int DateTime::DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || year > 9999 || month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+    const auto last = std::chrono::year(year) / month / std::chrono::last;
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-int DateTime::Year() const { return CivilFromDays(_ticks / kTicksPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(_ticks / kTicksPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(_ticks / kTicksPerDay).day; }
+int DateTime::Year() const { return static_cast<int>(CivilOf(_ticks).year()); }
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilOf(_ticks).month())); }
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilOf(_ticks).day())); }
 
 int DateTime::DayOfYear() const {
-    const int64_t days = _ticks / kTicksPerDay;
-    return static_cast<int>(days - DaysFromCivil(Year(), 1, 1)) + 1;
+    const sys_days day = DayOf(_ticks);
+    const sys_days newYear = std::chrono::year_month_day(day).year() / std::chrono::January / 1;
+    return static_cast<int>((day - newYear).count()) + 1;
 }
 
 engine::DayOfWeek DateTime::DayOfWeek() const {
-    // 0001-01-01 was a Monday.
-    return static_cast<engine::DayOfWeek>((_ticks / kTicksPerDay + 1) % 7);
+    // Both count from Sunday as 0.
+    return static_cast<engine::DayOfWeek>(std::chrono::weekday(DayOf(_ticks)).c_encoding());
 }
 
 DateTime DateTime::AddDays(double days) const { return AddRounded(*this, days, 86'400'000.0); }
@@ -173,20 +143,18 @@ DateTime DateTime::ToLocalTime() const {
 }
 
 DateTime SystemClock::UtcNow() {
-    const ClockState& state = GetClockState();
-    if (state.fakeUtc) return *state.fakeUtc;
-    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+    if (const auto& fake = FakeUtc()) return *fake;
     const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime(DateTime::kUnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
 }
 
 void SystemClock::SetFakeNow(DateTime utc) {
-    GetClockState().fakeUtc =
+    FakeUtc() =
         utc.Kind() == DateTimeKind::Local ? utc.ToUniversalTime() : DateTime::SpecifyKind(utc, DateTimeKind::Utc);
 }
 
-void SystemClock::ClearFake() { GetClockState().fakeUtc.reset(); }
+void SystemClock::ClearFake() { FakeUtc().reset(); }
 
-bool SystemClock::IsFake() { return GetClockState().fakeUtc.has_value(); }
+bool SystemClock::IsFake() { return FakeUtc().has_value(); }
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -18,7 +16,7 @@ enum class DayOfWeek : int32_t { Sunday, Monday, Tuesday, Wednesday, Thursday, F
 // whether it is UTC, local time or unspecified. Equality and order compare ticks only, never the
 // kind, and subtraction ignores the kind too, as the runtime did. Local time is the process's time
 // zone (TZ). Constructors and arithmetic throw std::out_of_range for values that describe no
-// representable date; TryParse is the path for text from outside.
+// representable date.
 class DateTime final {
 public:
     static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
@@ -38,6 +36,7 @@ public:
     static DateTime UtcNow();
     static DateTime Today() { return Now().Date(); }
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
+    // For the years of std::chrono::year, -32767..32767.
     static bool IsLeapYear(int year);
     // 0 for a year outside 1..9999 or a month outside 1..12.
     static int DaysInMonth(int year, int month);
@@ -72,17 +71,6 @@ public:
     // runtime did. A result beyond the calendar's ends is clamped to them.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
-
-    // Custom formats ("yyyy-MM-dd HH:mm:ss", quoted literals, "fffffff", "tt", "K", "zzz" ...) and
-    // the one-letter standard formats of the invariant culture ("o" round-trip, "s", "u", "G" ...).
-    // An empty format is "G". An invalid format logs an error and gives "".
-    std::string ToString(std::string_view format = {}) const;
-
-    // Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm[:ss[.fffffff]]" and the round-trip form
-    // "yyyy-MM-ddTHH:mm:ss[.fffffff][Z|+hh:mm]", with blanks around allowed. "Z" gives a UTC
-    // value, an offset gives local time (kind Local), no zone gives Unspecified, so the text of
-    // ToString("o") reads back as the same value and kind. False (result untouched) otherwise.
-    static bool TryParse(std::string_view text, DateTime& result);
 
     friend bool operator==(const DateTime& a, const DateTime& b) { return a._ticks == b._ticks; }
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) { return a._ticks <=> b._ticks; }

@@ -22,15 +22,15 @@ engine::Event<float> SoundManager::OnMusicVolumeChanged;
 engine::Event<float> SoundManager::OnSfxVolumeChanged;
 engine::Event<bool> SoundManager::OnMusicStatusChanged;
 engine::Event<bool> SoundManager::OnSfxStatusChanged;
-const bool SoundManager::_staticsRegistered = (engine::StaticState::Register([] {
-                                                   OnMusicVolumeChanged.Clear();
-                                                   OnSfxVolumeChanged.Clear();
-                                                   OnMusicStatusChanged.Clear();
-                                                   OnSfxStatusChanged.Clear();
-                                               }),
-                                               true);
 
 namespace {
+const engine::StaticReset kEventsReset([] {
+    SoundManager::OnMusicVolumeChanged.Clear();
+    SoundManager::OnSfxVolumeChanged.Clear();
+    SoundManager::OnMusicStatusChanged.Clear();
+    SoundManager::OnSfxStatusChanged.Clear();
+});
+
 // The quietest linear level applied: 20 * log10(0.0001) is exactly -80 dB, never minus infinity.
 constexpr float kMinimumLevel = 0.0001f;
 

@@ -126,8 +126,6 @@ private:
     void ApplySfxMixer();
     void ApplyMixer(std::string_view parameter, bool status, float volume);
 
-    static const bool _staticsRegistered;
-
     SaveData _saveData;
     bool _dataChanged = false;
     engine::Ref<engine::AudioSource> _musicAudioSource;

@@ -28,8 +28,9 @@ static_assert(SameNumber(Type::SoftImpact, HapticPreset::SoftImpact));
 }  // namespace
 
 engine::Event<bool> VibrationManager::OnStatusChanged;
-const bool VibrationManager::_staticsRegistered =
-    (engine::StaticState::Register([] { OnStatusChanged.Clear(); }), true);
+namespace {
+const engine::StaticReset kEventsReset([] { VibrationManager::OnStatusChanged.Clear(); });
+}
 
 void VibrationManager::SetStatus(bool status) {
     if (status == _saveData.status) return;

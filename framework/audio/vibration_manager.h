@@ -53,8 +53,6 @@ public:
     void OnAllDataLoaded() override {}
 
 private:
-    static const bool _staticsRegistered;
-
     SaveData _saveData;
     bool _dataChanged = false;
 };

@@ -41,8 +41,7 @@ protected:
 template <class T>
 engine::Ref<T>& LazySingletonMono<T>::Slot() {
     static engine::Ref<T> slot;
-    static const bool registered = (engine::StaticState::Register([] { slot.Reset(); }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { slot.Reset(); });
     return slot;
 }
 

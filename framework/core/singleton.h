@@ -28,8 +28,7 @@ private:
 template <class T>
 std::unique_ptr<T>& Singleton<T>::Slot() {
     static std::unique_ptr<T> slot;
-    static const bool registered = (engine::StaticState::Register([] { slot.reset(); }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { slot.reset(); });
     return slot;
 }
 

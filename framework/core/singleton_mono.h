@@ -38,8 +38,7 @@ private:
 template <class T>
 engine::Ref<T>& SingletonMono<T>::Slot() {
     static engine::Ref<T> slot;
-    static const bool registered = (engine::StaticState::Register([] { slot.Reset(); }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { slot.Reset(); });
     return slot;
 }
 

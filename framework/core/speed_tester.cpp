@@ -29,8 +29,7 @@ struct State {
 
 State& GetState() {
     static State state;
-    static const bool registered = (engine::StaticState::Register([] { state = State{}; }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { state = State{}; });
     return state;
 }
 

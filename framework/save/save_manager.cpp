@@ -22,11 +22,10 @@ namespace Mosskit {
 engine::Event<const std::string&> SaveManager::OnSave;
 std::vector<SaveManager::Participant> SaveManager::_saveDict;
 // Initialised with this file, which every user of the manager links.
-const bool SaveManager::_staticsRegistered = (engine::StaticState::Register([] {
-                                                  OnSave.Clear();
-                                                  _saveDict.clear();
-                                              }),
-                                              true);
+const engine::StaticReset SaveManager::_staticsReset([] {
+    OnSave.Clear();
+    _saveDict.clear();
+});
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/async/routine.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/static_state.h"
 #include "framework/core/singleton_mono.h"
 #include "framework/save/isaveable.h"
 
@@ -107,7 +108,7 @@ private:
     // Registered participants in first-registration order; lives for the process (reset with the
     // static state).
     static std::vector<Participant> _saveDict;
-    static const bool _staticsRegistered;  // the registry and OnSave reset with the static state
+    static const engine::StaticReset _staticsReset;  // the registry and OnSave
     bool _needSaveInterupt = true;
 
     friend class SaveManagerPreferencesTest;

@@ -24,8 +24,7 @@ struct Settings {
 
 Settings& GetSettings() {
     static Settings settings;
-    static const bool registered = (engine::StaticState::Register([] { settings = Settings{}; }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { settings = Settings{}; });
     return settings;
 }
 

@@ -26,13 +26,13 @@ namespace Mosskit {
 
 engine::Event<BaseUIView*> UIManager::OnOpenedView;
 engine::Event<BaseUIView*> UIManager::OnClosedView;
-const bool UIManager::_staticsRegistered = (engine::StaticState::Register([] {
-                                                OnOpenedView.Clear();
-                                                OnClosedView.Clear();
-                                            }),
-                                            true);
 
 namespace {
+const engine::StaticReset kEventsReset([] {
+    UIManager::OnOpenedView.Clear();
+    UIManager::OnClosedView.Clear();
+});
+
 // Real-time spacing of the back-key checks.
 constexpr float kBackKeyInterval = 0.15f;
 

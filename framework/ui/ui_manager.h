@@ -153,8 +153,6 @@ private:
     engine::RectTransform* LayerRoot(EUILayer layer) const;
     void LogMissingLayer(const std::string& identifier, EUILayer layer);
 
-    static const bool _staticsRegistered;
-
     engine::Ref<engine::Canvas> _rootCanvas;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     OrderedMap<std::string, ViewList> _cachedView;  // the back of a list is the top of its stack

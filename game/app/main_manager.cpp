@@ -7,7 +7,7 @@ namespace Corvane {
 std::string MainManager::CacheSceneName;
 
 namespace {
-const bool kCacheSceneNameResets = (engine::StaticState::Register([] { MainManager::CacheSceneName.clear(); }), true);
+const engine::StaticReset kCacheSceneNameReset([] { MainManager::CacheSceneName.clear(); });
 }
 
 }  // namespace Corvane

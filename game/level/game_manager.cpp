@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -38,11 +39,10 @@ namespace {
 constexpr const char* kMainMenu = "MainMenu";
 constexpr const char* kShopPopup = "ShopPopup";
 
-const bool kStaticsReset = (engine::StaticState::Register([] {
-                                GameManager::OnGameStateChanged.Clear();
-                                GameManager::OnEnemyRemainCountChanged.Clear();
-                            }),
-                            true);
+const engine::StaticReset kEventsReset([] {
+    GameManager::OnGameStateChanged.Clear();
+    GameManager::OnEnemyRemainCountChanged.Clear();
+});
 
 void OpenView(const char* identifier) {
     if (auto* ui = Mosskit::UIManager::I()) ui->Open(identifier);

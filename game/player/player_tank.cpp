@@ -39,15 +39,14 @@ constexpr int kPrimaryPointer = 0;
 // The reload tween runs over this range so that each update writes half its value.
 constexpr float kReloadTweenEnd = 2.0f;
 
-const bool kStaticsReset = (engine::StaticState::Register([] {
-                                PlayerTank::OnBulletRemainChanged.Clear();
-                                PlayerTank::OnReloadProgressChanged.Clear();
-                                PlayerTank::OnStateChanged.Clear();
-                                PlayerTank::OnCurHealthChanged.Clear();
-                                PlayerTank::OnEnergyChanged.Clear();
-                                PlayerTank::OnTakeHit.Clear();
-                            }),
-                            true);
+const engine::StaticReset kEventsReset([] {
+    PlayerTank::OnBulletRemainChanged.Clear();
+    PlayerTank::OnReloadProgressChanged.Clear();
+    PlayerTank::OnStateChanged.Clear();
+    PlayerTank::OnCurHealthChanged.Clear();
+    PlayerTank::OnEnergyChanged.Clear();
+    PlayerTank::OnTakeHit.Clear();
+});
 
 EGameState LevelState() {
     const GameManager* level = GameManager::I();

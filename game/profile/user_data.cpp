@@ -26,24 +26,23 @@ engine::Event<> UserData::OnTankColorUnlockedIndexesChanged;
 engine::Event<int32_t> UserData::OnTankDecalIndexChanged;
 engine::Event<> UserData::OnTankDecalUnlockedIndexesChanged;
 
-// Initialised with this file, which every user of the profile links.
-const bool UserData::_staticsRegistered = (engine::StaticState::Register([] {
-                                               OnNewDay.Clear();
-                                               OnLevelIndexChanged.Clear();
-                                               OnTankIndexChanged.Clear();
-                                               OnCurrencyChanged.Clear();
-                                               OnDisplayCurrencyChanged.Clear();
-                                               OnUpgradeLevelChanged.Clear();
-                                               OnUpgradeProgressChanged.Clear();
-                                               OnTutorialChanged.Clear();
-                                               OnTankColorIndexChanged.Clear();
-                                               OnTankColorUnlockedIndexesChanged.Clear();
-                                               OnTankDecalIndexChanged.Clear();
-                                               OnTankDecalUnlockedIndexesChanged.Clear();
-                                           }),
-                                           true);
-
 namespace {
+
+// Initialised with this file, which every user of the profile links.
+const engine::StaticReset kEventsReset([] {
+    UserData::OnNewDay.Clear();
+    UserData::OnLevelIndexChanged.Clear();
+    UserData::OnTankIndexChanged.Clear();
+    UserData::OnCurrencyChanged.Clear();
+    UserData::OnDisplayCurrencyChanged.Clear();
+    UserData::OnUpgradeLevelChanged.Clear();
+    UserData::OnUpgradeProgressChanged.Clear();
+    UserData::OnTutorialChanged.Clear();
+    UserData::OnTankColorIndexChanged.Clear();
+    UserData::OnTankColorUnlockedIndexesChanged.Clear();
+    UserData::OnTankDecalIndexChanged.Clear();
+    UserData::OnTankDecalUnlockedIndexesChanged.Clear();
+});
 
 int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(

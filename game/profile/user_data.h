@@ -110,7 +110,6 @@ private:
     bool _loaded = false;
     bool _dataChanged = false;
     int32_t _displayCurrency = 0;
-    static const bool _staticsRegistered;  // the events reset with the static state
 };
 
 ENGINE_JSON_RECORD(UserData::SaveData, lastCheckDay, levelIndex, tankIndex, currency, upgradeLevel, upgradeProgress,

@@ -29,8 +29,7 @@ struct StaticSlots {
 
 StaticSlots& Slots() {
     static StaticSlots slots;
-    static const bool registered = (engine::StaticState::Register([] { slots = StaticSlots{}; }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { slots = StaticSlots{}; });
     return slots;
 }
 

@@ -27,8 +27,7 @@ struct LoginState {
 
 LoginState& State() {
     static LoginState state;
-    static const bool registered = (engine::StaticState::Register([] { state = LoginState{}; }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { state = LoginState{}; });
     return state;
 }
 

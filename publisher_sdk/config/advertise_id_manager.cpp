@@ -10,8 +10,7 @@ namespace {
 
 engine::Ref<AdvertiseIdManager>& Slot() {
     static engine::Ref<AdvertiseIdManager> slot;
-    static const bool registered = (engine::StaticState::Register([] { slot.Reset(); }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { slot.Reset(); });
     return slot;
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 std::shared_ptr<OrvexConfig>& Slot() {
     static std::shared_ptr<OrvexConfig> slot;
-    static const bool registered = (engine::StaticState::Register([] { slot.reset(); }), true);
-    (void)registered;
+    static const engine::StaticReset reset([] { slot.reset(); });
     return slot;
 }
 

@@ -39,8 +39,8 @@ TEST(NamesTest, EnumTablesGiveNamesValuesByUnsignedOrderAndParse) {
 TEST(NamesTest, StaticStateResetsRunInOrder) {
     static std::vector<int> order;
     order.clear();
-    engine::StaticState::Register([] { order.push_back(1); });
-    engine::StaticState::Register([] { order.push_back(2); });
+    const engine::StaticReset first([] { order.push_back(1); });
+    const engine::StaticReset second([] { order.push_back(2); });
     engine::StaticState::ResetAll();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }

@@ -8,10 +8,10 @@ TEST(StaticStateTest, ResetMayRegisterFurtherResets) {
     static int runs = 0;
     static bool grown = false;
     int* counter = &runs;
-    engine::StaticState::Register([counter] {
+    const engine::StaticReset reset([counter] {
         if (!grown) {
             grown = true;  // statics touched for the first time register their own resets
-            for (int i = 0; i < 64; ++i) engine::StaticState::Register([] {});
+            for (int i = 0; i < 64; ++i) const engine::StaticReset added([] {});
         }
         ++*counter;
     });

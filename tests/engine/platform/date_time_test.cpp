@@ -1,7 +1,6 @@
 #include "engine/platform/date_time.h"
 
 #include "engine/core/world.h"
-#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +52,9 @@ TEST(DateTimeTest, CalendarFieldsOfKnownDates) {
     const Case cases[] = {
         {"first day of the calendar", DateTime(1, 1, 1), 1, 1, 1, 1, DayOfWeek::Monday},
         {"Unix epoch", DateTime(1970, 1, 1), 1970, 1, 1, 1, DayOfWeek::Thursday},
+        {"last moment before the Unix epoch", DateTime(DateTime::kUnixEpochTicks - 1), 1969, 12, 31, 365,
+         DayOfWeek::Wednesday},
+        {"leap day of the first 400-year leap year", DateTime(400, 2, 29), 400, 2, 29, 60, DayOfWeek::Tuesday},
         {"leap day of a 400-year leap year", DateTime(2000, 2, 29), 2000, 2, 29, 60, DayOfWeek::Tuesday},
         {"last day of a leap year", DateTime(2024, 12, 31), 2024, 12, 31, 366, DayOfWeek::Tuesday},
         {"March in a century non-leap year", DateTime(1900, 3, 1), 1900, 3, 1, 60, DayOfWeek::Thursday},
@@ -70,6 +72,45 @@ TEST(DateTimeTest, CalendarFieldsOfKnownDates) {
     const DateTime last = DateTime::MaxValue();
     EXPECT_EQ(last.Hour() * 10000 + last.Minute() * 100 + last.Second(), 235959);
     EXPECT_EQ(last.Millisecond(), 999);
+}
+
+TEST(DateTimeTest, LeapYearsFollowTheGregorianRule) {
+    struct Case {
+        int year;
+        bool leap;
+    };
+    const Case cases[] = {{1, false},    {4, true},     {100, false},  {400, true},  {1600, true},
+                          {1700, false}, {1900, false}, {1970, false}, {1972, true}, {2000, true},
+                          {2023, false}, {2024, true},  {2100, false}, {9996, true}, {9999, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap);
+        EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28);
+    }
+}
+
+// Day by day over the years around the calendar's ends, the epoch and the century rules, each
+// day's fields follow from the previous day's.
+TEST(DateTimeTest, ConsecutiveDaysHaveConsecutiveFields) {
+    const int firstYears[] = {1, 399, 1599, 1899, 1968, 1999, 2099, 9998};
+    for (int firstYear : firstYears) {
+        SCOPED_TRACE(firstYear);
+        DateTime previous(firstYear, 1, 1);
+        EXPECT_EQ(previous.DayOfYear(), 1);
+        const DateTime end = firstYear + 2 <= 9999 ? DateTime(firstYear + 2, 1, 1) : DateTime::MaxValue().Date();
+        while (previous < end) {
+            const DateTime day = previous.AddDays(1);
+            const bool newMonth = previous.Day() == DateTime::DaysInMonth(previous.Year(), previous.Month());
+            const bool newYear = newMonth && previous.Month() == 12;
+            ASSERT_EQ(day.Year(), previous.Year() + (newYear ? 1 : 0)) << day.Ticks();
+            ASSERT_EQ(day.Month(), newYear ? 1 : previous.Month() + (newMonth ? 1 : 0)) << day.Ticks();
+            ASSERT_EQ(day.Day(), newMonth ? 1 : previous.Day() + 1) << day.Ticks();
+            ASSERT_EQ(day.DayOfYear(), newYear ? 1 : previous.DayOfYear() + 1) << day.Ticks();
+            ASSERT_EQ(static_cast<int>(day.DayOfWeek()), (static_cast<int>(previous.DayOfWeek()) + 1) % 7);
+            ASSERT_EQ(DateTime(day.Year(), day.Month(), day.Day()).Ticks(), day.Ticks());
+            previous = day;
+        }
+    }
 }
 
 TEST(DateTimeTest, ArithmeticCrossesMonthYearAndLeapBoundaries) {
@@ -160,94 +201,6 @@ TEST(TimeSpanTest, FactoriesRoundToTheNearestMillisecond) {
     EXPECT_THROW(TimeSpan::FromDays(1e300), std::out_of_range);
 }
 
-TEST(DateTimeFormatTest, CustomAndStandardFormats) {
-    const DateTime value = DateTime(2024, 3, 5, 7, 8, 9, DateTimeKind::Utc).AddTicks(123'456);
-    struct Case {
-        const char* format;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"yyyy-MM-dd HH:mm:ss", "2024-03-05 07:08:09"},
-        {"o", "2024-03-05T07:08:09.0123456Z"},
-        {"s", "2024-03-05T07:08:09"},
-        {"u", "2024-03-05 07:08:09Z"},
-        {"", "03/05/2024 07:08:09"},
-        {"d/M/yy h:m:s tt", "5/3/24 7:8:9 AM"},
-        {"ddd dddd MMM MMMM", "Tue Tuesday Mar March"},
-        {"fff FFFF fffffff", "012 0123 0123456"},
-        {"'yyyy' \\H \"at\" HH", "yyyy H at 07"},
-        {"%d", "5"},
-        {"hh t", "07 A"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
-        EXPECT_EQ(value.ToString(c.format), c.expected);
-    }
-    EXPECT_EQ(DateTime(2024, 3, 5, 19, 8, 9).ToString("HH:mm:ss.FFF h tt"), "19:08:09 7 PM");
-    EXPECT_EQ(DateTime(2024, 3, 5).ToString("o"), "2024-03-05T00:00:00.0000000");
-}
-
-TEST(DateTimeFormatTest, InvalidFormatLogsAnErrorAndGivesEmptyText) {
-    testing_support::LogCapture log;
-    EXPECT_EQ(DateTime(2024, 1, 1).ToString("'unterminated"), "");
-    EXPECT_EQ(DateTime(2024, 1, 1).ToString("x"), "");
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-              (std::vector<std::string>{"DateTime.ToString: invalid format \"'unterminated\": unterminated quoted text",
-                                        "DateTime.ToString: invalid format \"x\": unknown standard format"}));
-}
-
-TEST(DateTimeFormatTest, RoundTripFormKeepsValueAndKind) {
-    LocalZone zone(kNewYork);
-    const DateTime base = DateTime(2024, 7, 15, 8, 9, 10).AddTicks(1'234'567);
-    for (DateTimeKind kind : {DateTimeKind::Utc, DateTimeKind::Local, DateTimeKind::Unspecified}) {
-        const DateTime value = DateTime::SpecifyKind(base, kind);
-        const std::string text = value.ToString("o");
-        SCOPED_TRACE(text);
-        DateTime parsed;
-        ASSERT_TRUE(DateTime::TryParse(text, parsed));
-        EXPECT_EQ(parsed.Ticks(), value.Ticks());
-        EXPECT_EQ(parsed.Kind(), kind);
-    }
-    EXPECT_EQ(DateTime::SpecifyKind(base, DateTimeKind::Local).ToString("o"), "2024-07-15T08:09:10.1234567-04:00");
-}
-
-TEST(DateTimeParseTest, AcceptedAndRefusedTexts) {
-    LocalZone zone("UTC-3");  // three hours ahead of UTC, in the POSIX sign convention
-    struct Case {
-        const char* text;
-        std::optional<DateTime> expected;
-        DateTimeKind kind = DateTimeKind::Unspecified;
-    };
-    const Case cases[] = {
-        {"2024-08-01T09:31:01.003Z", DateTime(2024, 8, 1, 9, 31, 1, 3), DateTimeKind::Utc},
-        {"2024-08-01 09:31:00", DateTime(2024, 8, 1, 9, 31, 0)},
-        {"  2024-8-1  ", DateTime(2024, 8, 1)},
-        {"2024-08-01T09:31", DateTime(2024, 8, 1, 9, 31, 0)},
-        {"2024-08-01T06:31:01+00:00", DateTime(2024, 8, 1, 9, 31, 1), DateTimeKind::Local},
-        {"2024-08-01T09:31:01+0300", DateTime(2024, 8, 1, 9, 31, 1), DateTimeKind::Local},
-        {"2024-08-01T09:31:01.12345678Z", DateTime(2024, 8, 1, 9, 31, 1).AddTicks(1'234'567), DateTimeKind::Utc},
-        {"2024-02-30", std::nullopt},
-        {"2024-08-01T25:00:00", std::nullopt},
-        {"2024/08/01", std::nullopt},
-        {"2024-08-01T09:31:01.", std::nullopt},
-        {"2024-08-01T09:31:01 extra", std::nullopt},
-        {"2024-08-01T", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        DateTime parsed(5);
-        const bool ok = DateTime::TryParse(c.text, parsed);
-        ASSERT_EQ(ok, c.expected.has_value());
-        if (ok) {
-            EXPECT_EQ(parsed.Ticks(), c.expected->Ticks());
-            EXPECT_EQ(parsed.Kind(), c.kind);
-        } else {
-            EXPECT_EQ(parsed.Ticks(), 5);  // left untouched
-        }
-    }
-}
-
 TEST(DateTimeZoneTest, ConversionsFollowTheProcessTimeZone) {
     LocalZone zone(kNewYork);
     const DateTime winter(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc);
@@ -256,7 +209,7 @@ TEST(DateTimeZoneTest, ConversionsFollowTheProcessTimeZone) {
     EXPECT_EQ(winter.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(summer.ToLocalTime().Hour(), 8);
     EXPECT_EQ(summer.ToLocalTime().ToUniversalTime().Ticks(), summer.Ticks());
-    EXPECT_EQ(summer.ToLocalTime().ToString("zzz K"), "-04:00 -04:00");
+    EXPECT_EQ(summer.ToLocalTime() - summer, TimeSpan(0, -4, 0, 0));
 
     // Unspecified counts as local time going to UTC, and as UTC going to local time.
     const DateTime unspecified(2024, 7, 15, 12, 0, 0);

@@ -39,7 +39,7 @@ TEST(TimeUtilsTest, EpochConversions) {
     const DateTime epoch = TimeUtils::FromEpochTime(0);
     EXPECT_EQ(epoch.Ticks(), DateTime(1970, 1, 1).Ticks());
     EXPECT_EQ(epoch.Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(TimeUtils::FromEpochTime(1'722'504'661).ToString("o"), "2024-08-01T09:31:01.0000000Z");
+    EXPECT_EQ(TimeUtils::FromEpochTime(1'722'504'661).Ticks(), DateTime(2024, 8, 1, 9, 31, 1).Ticks());
     for (long long n : {0LL, 1LL, -1LL, 1'722'504'661LL, -62'135'596'800LL, 253'402'300'799LL}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(TimeUtils::ToEpochTime(TimeUtils::FromEpochTime(n)), n);
