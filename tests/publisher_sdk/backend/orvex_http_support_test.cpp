@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,7 +28,8 @@ using testing_support::HttpRequestRecord;
 class OrvexHttpSupportTest : public sdk_testing::SdkFixture {};
 
 int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string PathsOf(const std::vector<HttpRequestRecord>& requests) {
@@ -234,14 +236,57 @@ TEST_F(OrvexHttpSupportTest, FakeBackendTokenNeverReachesARealBackend) {
     EXPECT_EQ(log().CountContaining("the offline backend's token is never sent"), 1);
 }
 
+TEST_F(OrvexHttpSupportTest, DebugLogCarriesNeitherHeadersNorTokens) {
+    config->isDebugMode = true;
+    OrvexUser& user = LogIn();
+    const std::string first = OrvexHttpSupport::Token();
+    server.RevokeTokens();  // the next call is refused, logs in again and is resent
+
+    Await(user.AddCoinAsync(1));
+    server.FailRoute("PUT", "/api/v1/user/exp", 500);
+    Await(user.AddExpAsync(1));
+
+    const std::string second = OrvexHttpSupport::Token();
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(first, second);
+    EXPECT_EQ(log().CountContaining("Authorization"), 0);
+    EXPECT_EQ(log().CountContaining("Bearer"), 0);
+    EXPECT_EQ(log().CountContaining("Content-Type"), 0);
+    EXPECT_EQ(log().CountContaining(first), 0);
+    EXPECT_EQ(log().CountContaining(second), 0);
+    EXPECT_EQ(log().CountContaining("\"accessToken\":\"***\""), 2);  // both logged login replies
+}
+
+TEST_F(OrvexHttpSupportTest, MaskReplacesEveryStringAccessToken) {
+    struct Case {
+        const char* text;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {R"({"accessToken":"abc"})", R"({"accessToken":"***"})"},
+        {R"({"data":{"accessToken" : "a.b.c"},"x":{"accessToken":"d"}})",
+         R"({"data":{"accessToken" : "***"},"x":{"accessToken":"***"}})"},
+        {"{\n  \"accessToken\": \"a\\\"b\"\n}", "{\n  \"accessToken\": \"***\"\n}"},
+        {R"({"accessToken":null,"k":"accessToken"})", R"({"accessToken":null,"k":"accessToken"})"},
+        {R"({"accessToken":"unterminated)", R"({"accessToken":"***")"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(OrvexHttpSupport::MaskAccessTokens(c.text), c.masked);
+    }
+}
+
 TEST_F(OrvexHttpSupportTest, RefusedBaseAddressFailsWithoutSending) {
     struct Case {
         const char* domain;
         const char* error;
     };
     const Case cases[] = {
-        {"http://backend.example.com", "The backend address is refused: plain http is allowed only to a loopback address"},
-        {"https://player:secret@backend.example.com", "The backend address is refused: the address carries a user name or password"},
+        {"http://backend.example.com",
+         "The backend address is refused: plain http is allowed only to a loopback address"},
+        {"https://player:secret@backend.example.com",
+         "The backend address is refused: the address carries a user name or password"},
         {"", "The backend address is refused: the address is empty"},
     };
     for (const Case& c : cases) {
@@ -332,6 +377,20 @@ TEST_F(OrvexHttpSupportTest, StalledProbeGivesUpAfterTenSeconds) {
 
     // 5 s until the next probe, then its own 10 s limit.
     EXPECT_NEAR(world().GetClock().realTime - start, 15.0, 0.25 + 1e-6);
+}
+
+TEST_F(OrvexHttpSupportTest, ProbeOverPlainHttpToARemoteHostIsRefused) {
+    config->probeAddress = "http://probe.example.com/";
+    auto& requests = world().System<engine::WebRequests>();
+    ASSERT_TRUE(StepUntilDone([&] { return requests.PendingCount() == 0; }));  // the fixture's own probe
+
+    auto* probe = Spawn<OrvexHttpSupport>("SecondPlugin");
+
+    EXPECT_EQ(probe->probeAddress, "http://probe.example.com/");
+    EXPECT_EQ(log().Count("OrvexHttpSupport: the internet probe is off: plain http is allowed only to a loopback "
+                          "address"),
+              1);
+    EXPECT_EQ(requests.PendingCount(), 0u);
 }
 
 }  // namespace
