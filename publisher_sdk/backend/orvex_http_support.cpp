@@ -54,8 +54,9 @@ void LogRequestError(const std::string& error, const std::string& address) {
 std::string TokenForHeader() {
     std::string token = OrvexHttpSupport::Token();
     if (FakeServer::IsFakeToken(token)) {
-        engine::Log::Warning("OrvexHttpSupport: the offline backend's token is never sent to a real backend; "
-                             "it was cleared");
+        engine::Log::Warning(
+            "OrvexHttpSupport: the offline backend's token is never sent to a real backend; "
+            "it was cleared");
         OrvexHttpSupport::SetToken("");
         token.clear();
     }
@@ -162,13 +163,17 @@ engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string m
             record.result = WebRequest::kSuccess;
         } else {
             std::string reason;
-            if (!IsAllowedAddress(domain, reason)) throw std::runtime_error("The backend address is refused: " + reason);
+            if (!IsAllowedAddress(domain, reason))
+                throw std::runtime_error("The backend address is refused: " + reason);
             address = domain + path;
             engine::WebRequestSpec spec;
             spec.method = ParseMethod(method);
             spec.url = address;
             spec.body = jsonData;
             spec.timeoutSeconds = kRequestTimeoutSeconds;
+            // One call is one request: a redirect would carry the body and the token to an address
+            // that was never checked.
+            spec.followRedirects = false;
             for (int resends = 0;; ++resends) {
                 spec.headers = {{"Authorization", "Bearer " + TokenForHeader()}, {"Content-Type", "application/json"}};
                 const engine::WebRequestResult reply = co_await engine::WebRequests::SendAsync(spec);

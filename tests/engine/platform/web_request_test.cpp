@@ -5,10 +5,10 @@
 #include "tests/support/local_http_server.h"
 #include "tests/support/world_fixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <climits>
 #include <string>
 
 namespace {
@@ -39,8 +39,7 @@ protected:
     template <class F>
     bool StepUntilDone(F&& done, float dt = 0.0f) {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        return StepUntil([&] { return done() || std::chrono::steady_clock::now() > giveUp; }, INT_MAX, dt) &&
-               done();
+        return StepUntil([&] { return done() || std::chrono::steady_clock::now() > giveUp; }, INT_MAX, dt) && done();
     }
 
     WebRequestResult Run(WebRequestSpec spec) {
@@ -199,8 +198,9 @@ TEST_F(WebRequestsTest, HeaderThatCouldSmuggleInAnotherIsRefused) {
 TEST_F(WebRequestsTest, RedirectsAreFollowedOnlyWithinTheScheme) {
     const std::string secure = "https://127.0.0.1:" + std::to_string(server.Port()) + "/new";
     server.Route("GET", "/old", [](const HttpRequestRecord&) { return HttpReply{302, "", {{"Location", "/new"}}}; });
-    server.Route("GET", "/to-https",
-                 [secure](const HttpRequestRecord&) { return HttpReply{302, "", {{"Location", secure}}}; });
+    server.Route("GET", "/to-https", [secure](const HttpRequestRecord&) {
+        return HttpReply{302, "", {{"Location", secure}}};
+    });
     server.Route("GET", "/new", [](const HttpRequestRecord&) { return HttpReply{200, "moved here", {}}; });
 
     const WebRequestResult followed = Run(Spec(HttpMethod::Get, "/old"));
@@ -210,6 +210,35 @@ TEST_F(WebRequestsTest, RedirectsAreFollowedOnlyWithinTheScheme) {
     EXPECT_EQ(followed.text, "moved here");
     EXPECT_EQ(refused.result, WebRequestResult::kConnectionError);
     EXPECT_EQ(refused.error, "Unsupported protocol");
+}
+
+TEST_F(WebRequestsTest, RedirectNotFollowedIsAProtocolErrorAndGoesNoFurther) {
+    struct Case {
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {301, "HTTP/1.1 301 Moved Permanently"},  {302, "HTTP/1.1 302 Found"},
+        {303, "HTTP/1.1 303 See Other"},          {307, "HTTP/1.1 307 Temporary Redirect"},
+        {308, "HTTP/1.1 308 Permanent Redirect"},
+    };
+    server.Route("POST", "/new", [](const HttpRequestRecord&) { return HttpReply{200, "moved here", {}}; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        server.Route("POST", "/old", [&c](const HttpRequestRecord&) {
+            return HttpReply{c.status, "see /new", {{"Location", "/new"}}};
+        });
+        WebRequestSpec spec = Spec(HttpMethod::Post, "/old");
+        spec.body = "{\"secret\": 1}";
+        spec.followRedirects = false;
+
+        const WebRequestResult result = Run(spec);
+
+        EXPECT_EQ(result.result, WebRequestResult::kProtocolError);
+        EXPECT_EQ(result.responseCode, c.status);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(server.Requests().back().path, "/old");
+    }
 }
 
 // Sets a flag when the coroutine frame holding it is destroyed.

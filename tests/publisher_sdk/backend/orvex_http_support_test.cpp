@@ -8,6 +8,7 @@
 #include "publisher_sdk/backend/orvex_login_support.h"
 #include "publisher_sdk/backend/orvex_user.h"
 #include "tests/publisher_sdk/support/sdk_fixture.h"
+#include "tests/support/local_http_server.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@ using Orvex::SDK::OrvexLoginSupport;
 using Orvex::SDK::OrvexResultRequest;
 using Orvex::SDK::OrvexUser;
 using testing_support::BackendServer;
+using testing_support::HttpReply;
 using testing_support::HttpRequestRecord;
+using testing_support::LocalHttpServer;
 
 class OrvexHttpSupportTest : public sdk_testing::SdkFixture {};
 
@@ -118,6 +121,28 @@ TEST_F(OrvexHttpSupportTest, HttpErrorLogsItsTextAndTheAddressWithoutReadingTheB
 
     EXPECT_EQ(result.code, "HTTP/1.1 500 Internal Server Error");
     EXPECT_EQ(log().Count("Error: HTTP/1.1 500 Internal Server Error" + Address("/api/v1/user/exp")), 1);
+}
+
+TEST_F(OrvexHttpSupportTest, RedirectEndsTheCallAsAFailureWithoutSendingTheBodyOn) {
+    LocalHttpServer elsewhere;
+    elsewhere.Route("POST", "/api/v1/user/login", [](const HttpRequestRecord&) {
+        return HttpReply{200, R"({"data":{},"isSuccess":true})", {{"Content-Type", "application/json"}}};
+    });
+    LocalHttpServer redirecting;
+    const std::string target = elsewhere.BaseUrl() + "/api/v1/user/login";
+    redirecting.Route("POST", "/api/v1/user/login", [target](const HttpRequestRecord&) {
+        return HttpReply{307, "", {{"Location", target}}};
+    });
+    http->domain = redirecting.BaseUrl();
+
+    const OrvexResultRequest result = Await(OrvexLoginSupport::LoginAsync());
+
+    EXPECT_EQ(redirecting.RequestCount(), 1u);
+    EXPECT_EQ(elsewhere.RequestCount(), 0u);
+    EXPECT_FALSE(result.isSuccess);
+    EXPECT_EQ(result.code, "HTTP/1.1 307 Temporary Redirect");
+    EXPECT_EQ(log().Count("Error: HTTP/1.1 307 Temporary Redirect" + redirecting.BaseUrl() + "/api/v1/user/login"), 1);
+    EXPECT_FALSE(OrvexLoginSupport::IsLoggeds());
 }
 
 TEST_F(OrvexHttpSupportTest, RefusedTokenLogsInOnceAndResendsReloadingTheSameRecord) {
