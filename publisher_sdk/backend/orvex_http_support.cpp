@@ -5,6 +5,7 @@
 #include "engine/core/static_state.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/web_request.h"
+#include "publisher_sdk/backend/access_token_mask.h"
 #include "publisher_sdk/backend/backend_address.h"
 #include "publisher_sdk/backend/fake_server.h"
 #include "publisher_sdk/backend/jwt_utility.h"
@@ -15,7 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -70,12 +70,6 @@ bool LoginSucceeded(const engine::Task<std::optional<OrvexResultRequest>>& login
     }
     const std::optional<OrvexResultRequest>& result = login.Result();
     return result.has_value() && result->isSuccess;
-}
-
-size_t SkipSpaces(std::string_view text, size_t pos) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
-        ++pos;
-    return pos;
 }
 
 }  // namespace
@@ -229,31 +223,6 @@ engine::Routine OrvexHttpSupport::CheckInternet(std::string address) {
         }
         co_await engine::RealSeconds(kProbeIntervalSeconds);
     }
-}
-
-std::string OrvexHttpSupport::MaskAccessTokens(std::string_view text) {
-    static constexpr std::string_view kKey = "\"accessToken\"";
-    std::string masked;
-    masked.reserve(text.size());
-    size_t pos = 0;
-    for (size_t found = text.find(kKey); found != std::string_view::npos; found = text.find(kKey, pos)) {
-        const size_t afterKey = found + kKey.size();
-        // Only a member whose value is a string: "accessToken" as a value, or before a non-string, stays.
-        const size_t colon = SkipSpaces(text, afterKey);
-        const size_t value = colon < text.size() && text[colon] == ':' ? SkipSpaces(text, colon + 1) : text.size();
-        if (value >= text.size() || text[value] != '"') {
-            masked.append(text.substr(pos, afterKey - pos));
-            pos = afterKey;
-            continue;
-        }
-        size_t end = value + 1;
-        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-        masked.append(text.substr(pos, value - pos));
-        masked.append("\"").append(kTokenMask).append("\"");
-        pos = std::min(end + 1, text.size());
-    }
-    masked.append(text.substr(pos));
-    return masked;
 }
 
 std::string ToRequestBody(const nlohmann::ordered_json& body) {

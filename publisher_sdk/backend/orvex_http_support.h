@@ -29,8 +29,6 @@ public:
     // Resends of one request after a 401 answer and a successful silent re-login.
     static constexpr int kMaxResends = 1;
     static constexpr const char* kTokenKey = "_token";
-    // What every "accessToken" value is replaced with before a reply reaches the log.
-    static constexpr const char* kTokenMask = "***";
 
     // The backend's base address without a trailing "/", and what the probe fetches. Empty ones are
     // taken from OrvexConfig when the component wakes. https, or http to a loopback host only.
@@ -63,9 +61,6 @@ public:
     // When the token has expired: logs "Token Expired", clears it and logs in again. Errors are
     // logged and swallowed.
     static engine::Task<void> RefreshToken();
-
-    // `text` with the value of every "accessToken" member replaced by kTokenMask.
-    static std::string MaskAccessTokens(std::string_view text);
 
 protected:
     void Awake() override;

@@ -8,7 +8,6 @@
 #include "publisher_sdk/backend/orvex_login_support.h"
 #include "publisher_sdk/backend/orvex_user.h"
 #include "tests/publisher_sdk/support/sdk_fixture.h"
-#include "tests/support/local_http_server.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +25,9 @@ using Orvex::SDK::OrvexUser;
 using testing_support::BackendServer;
 using testing_support::HttpReply;
 using testing_support::HttpRequestRecord;
-using testing_support::LocalHttpServer;
 
 class OrvexHttpSupportTest : public sdk_testing::SdkFixture {};
+class ScriptedBackendTest : public sdk_testing::ScriptedBackendFixture {};
 
 int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -123,25 +122,22 @@ TEST_F(OrvexHttpSupportTest, HttpErrorLogsItsTextAndTheAddressWithoutReadingTheB
     EXPECT_EQ(log().Count("Error: HTTP/1.1 500 Internal Server Error" + Address("/api/v1/user/exp")), 1);
 }
 
-TEST_F(OrvexHttpSupportTest, RedirectEndsTheCallAsAFailureWithoutSendingTheBodyOn) {
-    LocalHttpServer elsewhere;
+TEST_F(ScriptedBackendTest, RedirectEndsTheCallAsAFailureWithoutSendingTheBodyOn) {
     elsewhere.Route("POST", "/api/v1/user/login", [](const HttpRequestRecord&) {
         return HttpReply{200, R"({"data":{},"isSuccess":true})", {{"Content-Type", "application/json"}}};
     });
-    LocalHttpServer redirecting;
     const std::string target = elsewhere.BaseUrl() + "/api/v1/user/login";
-    redirecting.Route("POST", "/api/v1/user/login", [target](const HttpRequestRecord&) {
+    scripted.Route("POST", "/api/v1/user/login", [target](const HttpRequestRecord&) {
         return HttpReply{307, "", {{"Location", target}}};
     });
-    http->domain = redirecting.BaseUrl();
 
     const OrvexResultRequest result = Await(OrvexLoginSupport::LoginAsync());
 
-    EXPECT_EQ(redirecting.RequestCount(), 1u);
+    EXPECT_EQ(scripted.RequestCount(), 1u);
     EXPECT_EQ(elsewhere.RequestCount(), 0u);
     EXPECT_FALSE(result.isSuccess);
     EXPECT_EQ(result.code, "HTTP/1.1 307 Temporary Redirect");
-    EXPECT_EQ(log().Count("Error: HTTP/1.1 307 Temporary Redirect" + redirecting.BaseUrl() + "/api/v1/user/login"), 1);
+    EXPECT_EQ(log().Count("Error: HTTP/1.1 307 Temporary Redirect" + scripted.BaseUrl() + "/api/v1/user/login"), 1);
     EXPECT_FALSE(OrvexLoginSupport::IsLoggeds());
 }
 
@@ -282,24 +278,17 @@ TEST_F(OrvexHttpSupportTest, DebugLogCarriesNeitherHeadersNorTokens) {
     EXPECT_EQ(log().CountContaining("\"accessToken\":\"***\""), 2);  // both logged login replies
 }
 
-TEST_F(OrvexHttpSupportTest, MaskReplacesEveryStringAccessToken) {
-    struct Case {
-        const char* text;
-        const char* masked;
-    };
-    const Case cases[] = {
-        {R"({"accessToken":"abc"})", R"({"accessToken":"***"})"},
-        {R"({"data":{"accessToken" : "a.b.c"},"x":{"accessToken":"d"}})",
-         R"({"data":{"accessToken" : "***"},"x":{"accessToken":"***"}})"},
-        {"{\n  \"accessToken\": \"a\\\"b\"\n}", "{\n  \"accessToken\": \"***\"\n}"},
-        {R"({"accessToken":null,"k":"accessToken"})", R"({"accessToken":null,"k":"accessToken"})"},
-        {R"({"accessToken":"unterminated)", R"({"accessToken":"***")"},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(OrvexHttpSupport::MaskAccessTokens(c.text), c.masked);
-    }
+TEST_F(ScriptedBackendTest, DebugLogMasksATokenWhoseMemberNameIsSpelledWithAnEscape) {
+    config->isDebugMode = true;
+    const std::string token = "eyJhbGciOiJIUzI1NiJ9.escaped-name.signature";
+    const std::string rest = R"("},"isSuccess":true,"statusCode":200,"success":{"code":"OK","message":"caf\u00e9"}})";
+    AnswerLogin(R"({"data":{"access\u0054oken":")" + token + rest);
+
+    Await(OrvexLoginSupport::LoginAsync());
+
+    EXPECT_EQ(OrvexHttpSupport::Token(), token);
+    EXPECT_EQ(log().CountContaining(token), 0);
+    EXPECT_EQ(log().Count(R"({"data":{"access\u0054oken":"***)" + rest), 1);
 }
 
 TEST_F(OrvexHttpSupportTest, RefusedBaseAddressFailsWithoutSending) {
