@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -50,13 +51,19 @@ void LogRequestError(const std::string& error, const std::string& address) {
 }
 
 // The token for the Authorization header. The fake backend's token is for the fake alone: it is
-// dropped rather than shown to a real backend.
+// dropped rather than shown to a real backend. One that cannot go in a header at all is dropped
+// too, or it would keep every request, the login's included, from going out.
 std::string TokenForHeader() {
     std::string token = OrvexHttpSupport::Token();
     if (FakeServer::IsFakeToken(token)) {
         engine::Log::Warning(
             "OrvexHttpSupport: the offline backend's token is never sent to a real backend; "
             "it was cleared");
+        OrvexHttpSupport::SetToken("");
+        token.clear();
+    } else if (!OrvexHttpSupport::IsSendableToken(token)) {
+        engine::Log::Warning(
+            "OrvexHttpSupport: the stored token holds a control character and cannot be sent; it was cleared");
         OrvexHttpSupport::SetToken("");
         token.clear();
     }
@@ -89,6 +96,13 @@ void OrvexHttpSupport::SetToken(std::string_view token) {
     } else {
         engine::Credentials::Set(kTokenKey, token);
     }
+}
+
+bool OrvexHttpSupport::IsSendableToken(std::string_view token) {
+    return std::none_of(token.begin(), token.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code < 0x20 || code == 0x7f;
+    });
 }
 
 void OrvexHttpSupport::Awake() {

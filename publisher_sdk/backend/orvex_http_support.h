@@ -49,6 +49,9 @@ public:
     // an empty value clears both.
     static std::string Token();
     static void SetToken(std::string_view token);
+    // Whether `token` can travel in the Authorization header: it holds no control character (a
+    // line break there would make every request fail before it is sent).
+    static bool IsSendableToken(std::string_view token);
 
     // The outcome of the last probe.
     bool IsInternetConnected() const { return _isInternetConnected; }
