@@ -173,15 +173,6 @@ std::string StatusError(long status) {
     return reason != nullptr ? fmt::format("HTTP/1.1 {} {}", status, reason) : fmt::format("HTTP/1.1 {}", status);
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    try {
-        static_cast<std::string*>(user)->append(data, size * count);
-        return size * count;
-    } catch (...) {
-        return 0;  // curl ends the transfer with a write error
-    }
-}
-
 }  // namespace
 
 struct CurlSession::Transfer {
@@ -189,6 +180,7 @@ struct CurlSession::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    bool tooLarge = false;  // the reply went past WebRequests::kMaxReplyBytes and was cut off
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -197,6 +189,22 @@ struct CurlSession::Transfer {
     ~Transfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+    }
+    // curl's write callback, with this transfer as its data. Returning less than it was given ends
+    // the transfer with a write error.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+        auto* transfer = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (bytes > WebRequests::kMaxReplyBytes - transfer->body.size()) {
+            transfer->tooLarge = true;
+            return 0;
+        }
+        try {
+            transfer->body.append(data, bytes);
+            return bytes;
+        } catch (...) {
+            return 0;
+        }
     }
     bool AddHeader(const std::string& line) {
         curl_slist* next = curl_slist_append(headers, line.c_str());
@@ -243,8 +251,8 @@ bool CurlSession::Start(WebRequestId id, const WebRequestSpec& spec, std::string
     check(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
     check(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
     check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, SafetyNetMilliseconds(spec.timeoutSeconds)));
-    check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody));
-    check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body));
+    check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::AppendBody));
+    check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()));
     check(curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get()));
 
     const bool sendsBody = !spec.body.empty() || spec.method == HttpMethod::Post || spec.method == HttpMethod::Put;
@@ -314,7 +322,7 @@ std::vector<CurlSession::Done> CurlSession::Perform() {
         result.responseCode = status;
         if (code != CURLE_OK) {
             result.result = WebRequestResult::kConnectionError;
-            result.error = ErrorText(code);
+            result.error = transfer->tooLarge ? "Reply too large" : ErrorText(code);
         } else if (status >= 300) {
             // A redirect that ends the transfer was not followed: the answer it points to never came.
             result.result = WebRequestResult::kProtocolError;

@@ -64,6 +64,10 @@ class WebRequests final : public WorldSystem {
 public:
     using Callback = std::function<void(const WebRequestResult&)>;
 
+    // The longest reply body taken in; a longer one fails the request with result 2 and the error
+    // "Reply too large", whatever its status.
+    static constexpr size_t kMaxReplyBytes = 16 * 1024 * 1024;
+
     explicit WebRequests(World& world);
     ~WebRequests() override;
     WebRequests(const WebRequests&) = delete;

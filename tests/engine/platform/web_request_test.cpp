@@ -128,6 +128,31 @@ TEST_F(WebRequestsTest, ErrorStatusIsAProtocolErrorWithTheBodyAndTheStatusLine) 
     }
 }
 
+TEST_F(WebRequestsTest, ReplyBodyBeyondTheCapFailsTheRequest) {
+    struct Case {
+        const char* why;
+        size_t size;
+        int result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"at the cap", WebRequests::kMaxReplyBytes, WebRequestResult::kSuccess, ""},
+        {"one byte over", WebRequests::kMaxReplyBytes + 1, WebRequestResult::kConnectionError, "Reply too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        server.Route("GET", "/big", [&c](const HttpRequestRecord&) {
+            return HttpReply{200, std::string(c.size, 'x'), {}};
+        });
+
+        const WebRequestResult result = Run(Spec(HttpMethod::Get, "/big"));
+
+        EXPECT_EQ(result.result, c.result);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.text.size(), c.result == WebRequestResult::kSuccess ? c.size : 0u);
+    }
+}
+
 TEST_F(WebRequestsTest, RefusedConnectionIsAConnectionError) {
     LocalHttpServer stopped;
     const std::string url = stopped.BaseUrl() + "/probe";
