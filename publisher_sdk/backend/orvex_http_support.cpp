@@ -123,20 +123,28 @@ void OrvexHttpSupport::Awake() {
 
 engine::Task<WebRequest> OrvexHttpSupport::SendRequest(std::string url, std::string method, std::string jsonData) {
     co_await RefreshToken();
-    OrvexHttpSupport* instance = Instance();
-    if (instance == nullptr) throw std::runtime_error("OrvexHttpSupport has no instance to send the request");
     engine::TaskCompletionSource<WebRequest> done;
     const engine::Task<WebRequest> completion = done.GetTask();
-    const engine::RoutineHandle routine =
-        instance->StartRoutine(instance->RequestRoutine(std::move(url), std::move(method), std::move(jsonData), done));
-    // The routine holds the only other completer: when it could not start, nothing ever completes
-    // the task, so fail here instead of waiting on it.
-    if (!completion.IsCompleted() && !routine.IsRunning())
-        throw std::runtime_error("OrvexHttpSupport cannot run the request: its object is inactive");
-    // Let go of this completer: the routine's copy must be the last, so that a routine ended without
-    // completing (its object destroyed) abandons the task and frees the frames waiting on it.
+    // Only the routine's callbacks may hold completers once it runs (temporaries here, and this one
+    // let go of), so that a routine ended without completing (its object destroyed) abandons the
+    // task and frees the frames waiting on it.
+    SendRequest(
+        std::move(url), std::move(method), std::move(jsonData),
+        [done](const WebRequest& record) mutable { done.TrySetResult(record); },
+        [done](const WebRequest& record) mutable { done.TrySetResult(record); });
     done = {};
     co_return co_await completion;
+}
+
+engine::RoutineHandle OrvexHttpSupport::SendRequest(std::string url, std::string method, std::string jsonData,
+                                                    RequestCallback onSuccess, RequestCallback onFail) {
+    OrvexHttpSupport* instance = Instance();
+    if (instance == nullptr) throw std::runtime_error("OrvexHttpSupport has no instance to send the request");
+    // Refused there, the routine would never call back.
+    if (!instance->gameObject()->ActiveInHierarchy())
+        throw std::runtime_error("OrvexHttpSupport cannot run the request: its object is inactive");
+    return instance->StartRoutine(instance->RequestRoutine(std::move(url), std::move(method), std::move(jsonData),
+                                                           std::move(onSuccess), std::move(onFail)));
 }
 
 engine::Task<void> OrvexHttpSupport::RefreshToken() {
@@ -154,7 +162,7 @@ engine::Task<void> OrvexHttpSupport::RefreshToken() {
 }
 
 engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string method, std::string jsonData,
-                                                 engine::TaskCompletionSource<WebRequest> done) {
+                                                 RequestCallback onSuccess, RequestCallback onFail) {
     WebRequest record;
     std::string address = path;
     bool logBody = false;
@@ -215,9 +223,9 @@ engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string m
     // The caller may resume inline and even destroy this component: nothing below touches it.
     const bool logReply = logBody && !record.IsFailure();
     if (logReply && fake) engine::Log::Info(MaskAccessTokens(record.text));
-    const std::string text = logReply && !fake ? record.text : std::string();
-    done.TrySetResult(std::move(record));
-    if (logReply && !fake) engine::Log::Info(MaskAccessTokens(text));
+    const RequestCallback& callback = record.IsFailure() ? onFail : onSuccess;
+    if (callback) engine::SafeCall(nullptr, [&] { callback(record); });
+    if (logReply && !fake) engine::Log::Info(MaskAccessTokens(record.text));
 }
 
 engine::Routine OrvexHttpSupport::CheckInternet(std::string address) {
