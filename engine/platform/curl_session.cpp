@@ -37,69 +37,133 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && StartsWithNoCase(a, b);
-}
+bool EqualsNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && StartsWithNoCase(a, b); }
 
 // Our own texts, so they do not change with the curl version.
 std::string ErrorText(CURLcode code) {
     switch (code) {
-        case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
-        case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
-        case CURLE_COULDNT_RESOLVE_PROXY: return "Cannot resolve proxy";
-        case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
-        case CURLE_SSL_CONNECT_ERROR: return "Unable to complete SSL connection";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "Request timeout";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "Cannot resolve destination host";
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "Cannot resolve proxy";
+        case CURLE_COULDNT_CONNECT:
+            return "Cannot connect to destination host";
+        case CURLE_SSL_CONNECT_ERROR:
+            return "Unable to complete SSL connection";
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CACERT_BADFILE: return "SSL CA certificate error";
-        case CURLE_UNSUPPORTED_PROTOCOL: return "Unsupported protocol";
-        case CURLE_URL_MALFORMAT: return "Malformed URL";
-        case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
-        default: return curl_easy_strerror(code);
+        case CURLE_SSL_CACERT_BADFILE:
+            return "SSL CA certificate error";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "Unsupported protocol";
+        case CURLE_URL_MALFORMAT:
+            return "Malformed URL";
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "Redirect limit exceeded";
+        default:
+            return curl_easy_strerror(code);
     }
 }
 
 const char* ReasonPhrase(long status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 402: return "Payment Required";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 406: return "Not Acceptable";
-        case 407: return "Proxy Authentication Required";
-        case 408: return "Request Timeout";
-        case 409: return "Conflict";
-        case 410: return "Gone";
-        case 411: return "Length Required";
-        case 412: return "Precondition Failed";
-        case 413: return "Payload Too Large";
-        case 414: return "URI Too Long";
-        case 415: return "Unsupported Media Type";
-        case 416: return "Range Not Satisfiable";
-        case 417: return "Expectation Failed";
-        case 421: return "Misdirected Request";
-        case 422: return "Unprocessable Entity";
-        case 423: return "Locked";
-        case 424: return "Failed Dependency";
-        case 425: return "Too Early";
-        case 426: return "Upgrade Required";
-        case 428: return "Precondition Required";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 451: return "Unavailable For Legal Reasons";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        case 505: return "HTTP Version Not Supported";
-        case 506: return "Variant Also Negotiates";
-        case 507: return "Insufficient Storage";
-        case 508: return "Loop Detected";
-        case 510: return "Not Extended";
-        case 511: return "Network Authentication Required";
-        default: return nullptr;
+        case 300:
+            return "Multiple Choices";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 303:
+            return "See Other";
+        case 304:
+            return "Not Modified";
+        case 305:
+            return "Use Proxy";
+        case 307:
+            return "Temporary Redirect";
+        case 308:
+            return "Permanent Redirect";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 402:
+            return "Payment Required";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 406:
+            return "Not Acceptable";
+        case 407:
+            return "Proxy Authentication Required";
+        case 408:
+            return "Request Timeout";
+        case 409:
+            return "Conflict";
+        case 410:
+            return "Gone";
+        case 411:
+            return "Length Required";
+        case 412:
+            return "Precondition Failed";
+        case 413:
+            return "Payload Too Large";
+        case 414:
+            return "URI Too Long";
+        case 415:
+            return "Unsupported Media Type";
+        case 416:
+            return "Range Not Satisfiable";
+        case 417:
+            return "Expectation Failed";
+        case 421:
+            return "Misdirected Request";
+        case 422:
+            return "Unprocessable Entity";
+        case 423:
+            return "Locked";
+        case 424:
+            return "Failed Dependency";
+        case 425:
+            return "Too Early";
+        case 426:
+            return "Upgrade Required";
+        case 428:
+            return "Precondition Required";
+        case 429:
+            return "Too Many Requests";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 451:
+            return "Unavailable For Legal Reasons";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        case 505:
+            return "HTTP Version Not Supported";
+        case 506:
+            return "Variant Also Negotiates";
+        case 507:
+            return "Insufficient Storage";
+        case 508:
+            return "Loop Detected";
+        case 510:
+            return "Not Extended";
+        case 511:
+            return "Network Authentication Required";
+        default:
+            return nullptr;
     }
 }
 
@@ -109,15 +173,6 @@ std::string StatusError(long status) {
     return reason != nullptr ? fmt::format("HTTP/1.1 {} {}", status, reason) : fmt::format("HTTP/1.1 {}", status);
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    try {
-        static_cast<std::string*>(user)->append(data, size * count);
-        return size * count;
-    } catch (...) {
-        return 0;  // curl ends the transfer with a write error
-    }
-}
-
 }  // namespace
 
 struct CurlSession::Transfer {
@@ -125,6 +180,7 @@ struct CurlSession::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    bool tooLarge = false;  // the reply went past WebRequests::kMaxReplyBytes and was cut off
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -133,6 +189,22 @@ struct CurlSession::Transfer {
     ~Transfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+    }
+    // curl's write callback, with this transfer as its data. Returning less than it was given ends
+    // the transfer with a write error.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+        auto* transfer = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (bytes > WebRequests::kMaxReplyBytes - transfer->body.size()) {
+            transfer->tooLarge = true;
+            return 0;
+        }
+        try {
+            transfer->body.append(data, bytes);
+            return bytes;
+        } catch (...) {
+            return 0;
+        }
     }
     bool AddHeader(const std::string& line) {
         curl_slist* next = curl_slist_append(headers, line.c_str());
@@ -173,14 +245,14 @@ bool CurlSession::Start(WebRequestId id, const WebRequestSpec& spec, std::string
     check(curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str()));
     check(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
     // A redirect never changes the scheme: an https request is never continued in plain text.
-    check(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                           StartsWithNoCase(spec.url, "https://") ? "https" : "http"));
-    check(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+    check(
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, StartsWithNoCase(spec.url, "https://") ? "https" : "http"));
+    check(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, spec.followRedirects ? 1L : 0L));
     check(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
     check(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
     check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, SafetyNetMilliseconds(spec.timeoutSeconds)));
-    check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody));
-    check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body));
+    check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::AppendBody));
+    check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()));
     check(curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get()));
 
     const bool sendsBody = !spec.body.empty() || spec.method == HttpMethod::Post || spec.method == HttpMethod::Put;
@@ -200,8 +272,8 @@ bool CurlSession::Start(WebRequestId id, const WebRequestSpec& spec, std::string
         hasContentType = hasContentType || EqualsNoCase(header.name, "content-type");
         hasExpect = hasExpect || EqualsNoCase(header.name, "expect");
         // "Name;" is curl's way to send a header with an empty value ("Name:" would remove it).
-        headersOk = headersOk && transfer->AddHeader(header.value.empty() ? header.name + ";"
-                                                                          : header.name + ": " + header.value);
+        headersOk = headersOk &&
+                    transfer->AddHeader(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
     }
     if (sendsBody) {
         // Only the caller's headers: no form content type of curl's, no wait for "100 Continue".
@@ -250,8 +322,9 @@ std::vector<CurlSession::Done> CurlSession::Perform() {
         result.responseCode = status;
         if (code != CURLE_OK) {
             result.result = WebRequestResult::kConnectionError;
-            result.error = ErrorText(code);
-        } else if (status >= 400) {
+            result.error = transfer->tooLarge ? "Reply too large" : ErrorText(code);
+        } else if (status >= 300) {
+            // A redirect that ends the transfer was not followed: the answer it points to never came.
             result.result = WebRequestResult::kProtocolError;
             result.text = std::move(transfer->body);
             result.error = StatusError(status);

@@ -26,11 +26,13 @@ struct WebHeader {
     std::string value;
 };
 
-// What to send. Only http and https addresses are fetched; a redirect is followed only within the
-// address's own scheme.
+// What to send. Only http and https addresses are fetched.
 struct WebRequestSpec {
     HttpMethod method = HttpMethod::Get;
     std::string url;
+    // A redirect is followed only within the address's own scheme. When it is not followed, the
+    // redirect reply is the outcome: a protocol error.
+    bool followRedirects = true;
     std::vector<WebHeader> headers;  // sent in this order; no CR or LF in names or values
     std::string body;                // sent as is; GET and DELETE send a body only when it is not empty
     // Seconds of the engine's real-time clock from the start of the request; 0 or less (or not a
@@ -43,7 +45,7 @@ struct WebRequestResult {
     static constexpr int kInProgress = 0;
     static constexpr int kSuccess = 1;
     static constexpr int kConnectionError = 2;  // no reply: DNS, refused, TLS, time-out, aborted
-    static constexpr int kProtocolError = 3;    // the server answered with an HTTP status of 400 or more
+    static constexpr int kProtocolError = 3;    // the server answered with an HTTP status of 300 or more
 
     int result = kInProgress;
     long responseCode = 0;  // the HTTP status; 0 when no reply arrived
@@ -55,11 +57,16 @@ using WebRequestId = uint64_t;  // 0 is no request
 
 // The world's web requests: one libcurl multi session, pumped at each frame start without blocking.
 // Every outcome, failures included, is delivered in a later frame start, never inside the call that
-// started or aborted the request; an exception thrown by a callback is logged. Requests still running when the world goes are dropped without their callback (a
-// task of SendAsync is abandoned: its awaiters never resume).
+// started or aborted the request; an exception thrown by a callback is logged. Requests still
+// running when the world goes are dropped without their callback (a task of SendAsync is
+// abandoned: its awaiters never resume).
 class WebRequests final : public WorldSystem {
 public:
     using Callback = std::function<void(const WebRequestResult&)>;
+
+    // The longest reply body taken in; a longer one fails the request with result 2 and the error
+    // "Reply too large", whatever its status.
+    static constexpr size_t kMaxReplyBytes = 16 * 1024 * 1024;
 
     explicit WebRequests(World& world);
     ~WebRequests() override;

@@ -5,6 +5,7 @@
 #include "engine/core/static_state.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/web_request.h"
+#include "publisher_sdk/backend/access_token_mask.h"
 #include "publisher_sdk/backend/backend_address.h"
 #include "publisher_sdk/backend/fake_server.h"
 #include "publisher_sdk/backend/jwt_utility.h"
@@ -49,12 +50,19 @@ void LogRequestError(const std::string& error, const std::string& address) {
 }
 
 // The token for the Authorization header. The fake backend's token is for the fake alone: it is
-// dropped rather than shown to a real backend.
+// dropped rather than shown to a real backend. One that cannot go in a header at all is dropped
+// too, or it would keep every request, the login's included, from going out.
 std::string TokenForHeader() {
     std::string token = OrvexHttpSupport::Token();
     if (FakeServer::IsFakeToken(token)) {
-        engine::Log::Warning("OrvexHttpSupport: the offline backend's token is never sent to a real backend; "
-                             "it was cleared");
+        engine::Log::Warning(
+            "OrvexHttpSupport: the offline backend's token is never sent to a real backend; "
+            "it was cleared");
+        OrvexHttpSupport::SetToken("");
+        token.clear();
+    } else if (!OrvexHttpSupport::IsSendableToken(token)) {
+        engine::Log::Warning(
+            "OrvexHttpSupport: the stored token holds a control character and cannot be sent; it was cleared");
         OrvexHttpSupport::SetToken("");
         token.clear();
     }
@@ -68,12 +76,6 @@ bool LoginSucceeded(const engine::Task<std::optional<OrvexResultRequest>>& login
     }
     const std::optional<OrvexResultRequest>& result = login.Result();
     return result.has_value() && result->isSuccess;
-}
-
-size_t SkipSpaces(std::string_view text, size_t pos) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
-        ++pos;
-    return pos;
 }
 
 }  // namespace
@@ -95,6 +97,13 @@ void OrvexHttpSupport::SetToken(std::string_view token) {
     }
 }
 
+bool OrvexHttpSupport::IsSendableToken(std::string_view token) {
+    return std::none_of(token.begin(), token.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code < 0x20 || code == 0x7f;
+    });
+}
+
 void OrvexHttpSupport::Awake() {
     Slots().instance = this;
     if (domain.empty() || probeAddress.empty()) {
@@ -113,20 +122,28 @@ void OrvexHttpSupport::Awake() {
 
 engine::Task<WebRequest> OrvexHttpSupport::SendRequest(std::string url, std::string method, std::string jsonData) {
     co_await RefreshToken();
-    OrvexHttpSupport* instance = Instance();
-    if (instance == nullptr) throw std::runtime_error("OrvexHttpSupport has no instance to send the request");
     engine::TaskCompletionSource<WebRequest> done;
     const engine::Task<WebRequest> completion = done.GetTask();
-    const engine::RoutineHandle routine =
-        instance->StartRoutine(instance->RequestRoutine(std::move(url), std::move(method), std::move(jsonData), done));
-    // The routine holds the only other completer: when it could not start, nothing ever completes
-    // the task, so fail here instead of waiting on it.
-    if (!completion.IsCompleted() && !routine.IsRunning())
-        throw std::runtime_error("OrvexHttpSupport cannot run the request: its object is inactive");
-    // Let go of this completer: the routine's copy must be the last, so that a routine ended without
-    // completing (its object destroyed) abandons the task and frees the frames waiting on it.
+    // Only the routine's callbacks may hold completers once it runs (temporaries here, and this one
+    // let go of), so that a routine ended without completing (its object destroyed) abandons the
+    // task and frees the frames waiting on it.
+    SendRequest(
+        std::move(url), std::move(method), std::move(jsonData),
+        [done](const WebRequest& record) mutable { done.TrySetResult(record); },
+        [done](const WebRequest& record) mutable { done.TrySetResult(record); });
     done = {};
     co_return co_await completion;
+}
+
+engine::RoutineHandle OrvexHttpSupport::SendRequest(std::string url, std::string method, std::string jsonData,
+                                                    RequestCallback onSuccess, RequestCallback onFail) {
+    OrvexHttpSupport* instance = Instance();
+    if (instance == nullptr) throw std::runtime_error("OrvexHttpSupport has no instance to send the request");
+    // Refused there, the routine would never call back.
+    if (!instance->gameObject()->ActiveInHierarchy())
+        throw std::runtime_error("OrvexHttpSupport cannot run the request: its object is inactive");
+    return instance->StartRoutine(instance->RequestRoutine(std::move(url), std::move(method), std::move(jsonData),
+                                                           std::move(onSuccess), std::move(onFail)));
 }
 
 engine::Task<void> OrvexHttpSupport::RefreshToken() {
@@ -144,7 +161,7 @@ engine::Task<void> OrvexHttpSupport::RefreshToken() {
 }
 
 engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string method, std::string jsonData,
-                                                 engine::TaskCompletionSource<WebRequest> done) {
+                                                 RequestCallback onSuccess, RequestCallback onFail) {
     WebRequest record;
     std::string address = path;
     bool logBody = false;
@@ -161,13 +178,17 @@ engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string m
             record.result = WebRequest::kSuccess;
         } else {
             std::string reason;
-            if (!IsAllowedAddress(domain, reason)) throw std::runtime_error("The backend address is refused: " + reason);
+            if (!IsAllowedAddress(domain, reason))
+                throw std::runtime_error("The backend address is refused: " + reason);
             address = domain + path;
             engine::WebRequestSpec spec;
             spec.method = ParseMethod(method);
             spec.url = address;
             spec.body = jsonData;
             spec.timeoutSeconds = kRequestTimeoutSeconds;
+            // One call is one request: a redirect would carry the body and the token to an address
+            // that was never checked.
+            spec.followRedirects = false;
             for (int resends = 0;; ++resends) {
                 spec.headers = {{"Authorization", "Bearer " + TokenForHeader()}, {"Content-Type", "application/json"}};
                 const engine::WebRequestResult reply = co_await engine::WebRequests::SendAsync(spec);
@@ -201,9 +222,9 @@ engine::Routine OrvexHttpSupport::RequestRoutine(std::string path, std::string m
     // The caller may resume inline and even destroy this component: nothing below touches it.
     const bool logReply = logBody && !record.IsFailure();
     if (logReply && fake) engine::Log::Info(MaskAccessTokens(record.text));
-    const std::string text = logReply && !fake ? record.text : std::string();
-    done.TrySetResult(std::move(record));
-    if (logReply && !fake) engine::Log::Info(MaskAccessTokens(text));
+    const RequestCallback& callback = record.IsFailure() ? onFail : onSuccess;
+    if (callback) engine::SafeCall(nullptr, [&] { callback(record); });
+    if (logReply && !fake) engine::Log::Info(MaskAccessTokens(record.text));
 }
 
 engine::Routine OrvexHttpSupport::CheckInternet(std::string address) {
@@ -223,31 +244,6 @@ engine::Routine OrvexHttpSupport::CheckInternet(std::string address) {
         }
         co_await engine::RealSeconds(kProbeIntervalSeconds);
     }
-}
-
-std::string OrvexHttpSupport::MaskAccessTokens(std::string_view text) {
-    static constexpr std::string_view kKey = "\"accessToken\"";
-    std::string masked;
-    masked.reserve(text.size());
-    size_t pos = 0;
-    for (size_t found = text.find(kKey); found != std::string_view::npos; found = text.find(kKey, pos)) {
-        const size_t afterKey = found + kKey.size();
-        // Only a member whose value is a string: "accessToken" as a value, or before a non-string, stays.
-        const size_t colon = SkipSpaces(text, afterKey);
-        const size_t value = colon < text.size() && text[colon] == ':' ? SkipSpaces(text, colon + 1) : text.size();
-        if (value >= text.size() || text[value] != '"') {
-            masked.append(text.substr(pos, afterKey - pos));
-            pos = afterKey;
-            continue;
-        }
-        size_t end = value + 1;
-        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-        masked.append(text.substr(pos, value - pos));
-        masked.append("\"").append(kTokenMask).append("\"");
-        pos = std::min(end + 1, text.size());
-    }
-    masked.append(text.substr(pos));
-    return masked;
 }
 
 std::string ToRequestBody(const nlohmann::ordered_json& body) {

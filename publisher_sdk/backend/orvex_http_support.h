@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,6 @@ public:
     // Resends of one request after a 401 answer and a successful silent re-login.
     static constexpr int kMaxResends = 1;
     static constexpr const char* kTokenKey = "_token";
-    // What every "accessToken" value is replaced with before a reply reaches the log.
-    static constexpr const char* kTokenMask = "***";
 
     // The backend's base address without a trailing "/", and what the probe fetches. Empty ones are
     // taken from OrvexConfig when the component wakes. https, or http to a loopback host only.
@@ -51,28 +50,37 @@ public:
     // an empty value clears both.
     static std::string Token();
     static void SetToken(std::string_view token);
+    // Whether `token` can travel in the Authorization header: it holds no control character (a
+    // line break there would make every request fail before it is sent).
+    static bool IsSendableToken(std::string_view token);
 
     // The outcome of the last probe.
     bool IsInternetConnected() const { return _isInternetConnected; }
+
+    using RequestCallback = std::function<void(const WebRequest&)>;
 
     // Sends one request (`url` is the path, `jsonData` the body, empty for GET) after the token
     // refresh. Completes with the record on success and failure alike; an error raised on the way
     // (a missing setting, a refused address, a fake reply that fails) ends it as a failure with
     // the error's text. The task itself fails only when there is no active Instance to run it.
     static engine::Task<WebRequest> SendRequest(std::string url, std::string method, std::string jsonData);
+    // The same request without the token refresh: runs on Instance and calls `onSuccess` or
+    // `onFail` (an empty one is skipped; an exception from one is logged) in a later frame, or at
+    // once when it fails before anything is sent. Returns the request's routine: stopping it, or
+    // destroying Instance, ends the request without either call. Throws std::runtime_error when
+    // there is no active Instance to run it.
+    static engine::RoutineHandle SendRequest(std::string url, std::string method, std::string jsonData,
+                                             RequestCallback onSuccess, RequestCallback onFail);
     // When the token has expired: logs "Token Expired", clears it and logs in again. Errors are
     // logged and swallowed.
     static engine::Task<void> RefreshToken();
-
-    // `text` with the value of every "accessToken" member replaced by kTokenMask.
-    static std::string MaskAccessTokens(std::string_view text);
 
 protected:
     void Awake() override;
 
 private:
     engine::Routine RequestRoutine(std::string path, std::string method, std::string jsonData,
-                                   engine::TaskCompletionSource<WebRequest> done);
+                                   RequestCallback onSuccess, RequestCallback onFail);
     engine::Routine CheckInternet(std::string address);
 
     bool _isInternetConnected = false;

@@ -48,8 +48,26 @@ std::optional<std::string> AccessToken(const Json& reply) {
     auto data = reply.find("data");
     if (data == reply.end() || !data->is_object()) return std::nullopt;
     auto token = data->find("accessToken");
-    if (token == data->end() || !token->is_string() || token->get_ref<const std::string&>().empty()) return std::nullopt;
+    if (token == data->end() || !token->is_string() || token->get_ref<const std::string&>().empty())
+        return std::nullopt;
     return token->get<std::string>();
+}
+
+// The token of the login reply to keep, if any. Without one the next request logs in again; an
+// older token would only be refused later.
+std::string TokenToKeep(const Json& reply) {
+    const std::optional<std::string> token = AccessToken(reply);
+    if (!token) {
+        engine::Log::Error("OrvexLoginSupport: the login reply carries no access token");
+        return {};
+    }
+    // Kept, it would make every later request fail before it is sent, the logins' included.
+    if (!OrvexHttpSupport::IsSendableToken(*token)) {
+        engine::Log::Error(
+            "OrvexLoginSupport: the login reply's access token holds a control character; it was not kept");
+        return {};
+    }
+    return *token;
 }
 
 }  // namespace
@@ -84,13 +102,7 @@ engine::Task<std::optional<OrvexResultRequest>> OrvexLoginSupport::LoginUser() {
     const OrvexResultRequest result = OrvexResultRequest::Parse(reply);
     if (result.isSuccess) {
         StoreUser(reply);
-        if (const std::optional<std::string> token = AccessToken(reply)) {
-            OrvexHttpSupport::SetToken(*token);
-        } else {
-            // An older token would only be refused later; without one the next request logs in again.
-            engine::Log::Error("OrvexLoginSupport: the login reply carries no access token");
-            OrvexHttpSupport::SetToken("");
-        }
+        OrvexHttpSupport::SetToken(TokenToKeep(reply));
         State().isLoggeds = true;
     }
     co_return result;
@@ -103,7 +115,8 @@ engine::Task<std::optional<OrvexResultRequest>> OrvexLoginSupport::LoadUser() {
         OrvexHttpSupport::SetToken("");
         co_return OrvexResultRequest::CreateResultFail("Token Expired");
     }
-    const WebRequest request = co_await OrvexHttpSupport::SendRequest(std::string(OrvexConstants::Http::Info), "GET", "");
+    const WebRequest request =
+        co_await OrvexHttpSupport::SendRequest(std::string(OrvexConstants::Http::Info), "GET", "");
     if (request.IsFailure()) co_return OrvexResultRequest::CreateResultFail(request.error);
     if (request.result != WebRequest::kSuccess) co_return std::nullopt;
     const Json reply = ParseReplyObject(request.text);

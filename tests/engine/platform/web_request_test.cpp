@@ -5,10 +5,10 @@
 #include "tests/support/local_http_server.h"
 #include "tests/support/world_fixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <climits>
 #include <string>
 
 namespace {
@@ -39,8 +39,7 @@ protected:
     template <class F>
     bool StepUntilDone(F&& done, float dt = 0.0f) {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        return StepUntil([&] { return done() || std::chrono::steady_clock::now() > giveUp; }, INT_MAX, dt) &&
-               done();
+        return StepUntil([&] { return done() || std::chrono::steady_clock::now() > giveUp; }, INT_MAX, dt) && done();
     }
 
     WebRequestResult Run(WebRequestSpec spec) {
@@ -129,6 +128,31 @@ TEST_F(WebRequestsTest, ErrorStatusIsAProtocolErrorWithTheBodyAndTheStatusLine) 
     }
 }
 
+TEST_F(WebRequestsTest, ReplyBodyBeyondTheCapFailsTheRequest) {
+    struct Case {
+        const char* why;
+        size_t size;
+        int result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"at the cap", WebRequests::kMaxReplyBytes, WebRequestResult::kSuccess, ""},
+        {"one byte over", WebRequests::kMaxReplyBytes + 1, WebRequestResult::kConnectionError, "Reply too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        server.Route("GET", "/big", [&c](const HttpRequestRecord&) {
+            return HttpReply{200, std::string(c.size, 'x'), {}};
+        });
+
+        const WebRequestResult result = Run(Spec(HttpMethod::Get, "/big"));
+
+        EXPECT_EQ(result.result, c.result);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.text.size(), c.result == WebRequestResult::kSuccess ? c.size : 0u);
+    }
+}
+
 TEST_F(WebRequestsTest, RefusedConnectionIsAConnectionError) {
     LocalHttpServer stopped;
     const std::string url = stopped.BaseUrl() + "/probe";
@@ -199,8 +223,9 @@ TEST_F(WebRequestsTest, HeaderThatCouldSmuggleInAnotherIsRefused) {
 TEST_F(WebRequestsTest, RedirectsAreFollowedOnlyWithinTheScheme) {
     const std::string secure = "https://127.0.0.1:" + std::to_string(server.Port()) + "/new";
     server.Route("GET", "/old", [](const HttpRequestRecord&) { return HttpReply{302, "", {{"Location", "/new"}}}; });
-    server.Route("GET", "/to-https",
-                 [secure](const HttpRequestRecord&) { return HttpReply{302, "", {{"Location", secure}}}; });
+    server.Route("GET", "/to-https", [secure](const HttpRequestRecord&) {
+        return HttpReply{302, "", {{"Location", secure}}};
+    });
     server.Route("GET", "/new", [](const HttpRequestRecord&) { return HttpReply{200, "moved here", {}}; });
 
     const WebRequestResult followed = Run(Spec(HttpMethod::Get, "/old"));
@@ -210,6 +235,35 @@ TEST_F(WebRequestsTest, RedirectsAreFollowedOnlyWithinTheScheme) {
     EXPECT_EQ(followed.text, "moved here");
     EXPECT_EQ(refused.result, WebRequestResult::kConnectionError);
     EXPECT_EQ(refused.error, "Unsupported protocol");
+}
+
+TEST_F(WebRequestsTest, RedirectNotFollowedIsAProtocolErrorAndGoesNoFurther) {
+    struct Case {
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {301, "HTTP/1.1 301 Moved Permanently"},  {302, "HTTP/1.1 302 Found"},
+        {303, "HTTP/1.1 303 See Other"},          {307, "HTTP/1.1 307 Temporary Redirect"},
+        {308, "HTTP/1.1 308 Permanent Redirect"},
+    };
+    server.Route("POST", "/new", [](const HttpRequestRecord&) { return HttpReply{200, "moved here", {}}; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        server.Route("POST", "/old", [&c](const HttpRequestRecord&) {
+            return HttpReply{c.status, "see /new", {{"Location", "/new"}}};
+        });
+        WebRequestSpec spec = Spec(HttpMethod::Post, "/old");
+        spec.body = "{\"secret\": 1}";
+        spec.followRedirects = false;
+
+        const WebRequestResult result = Run(spec);
+
+        EXPECT_EQ(result.result, WebRequestResult::kProtocolError);
+        EXPECT_EQ(result.responseCode, c.status);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(server.Requests().back().path, "/old");
+    }
 }
 
 // Sets a flag when the coroutine frame holding it is destroyed.

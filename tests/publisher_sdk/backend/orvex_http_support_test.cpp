@@ -7,12 +7,16 @@
 #include "publisher_sdk/backend/fake_server.h"
 #include "publisher_sdk/backend/orvex_login_support.h"
 #include "publisher_sdk/backend/orvex_user.h"
+#include "publisher_sdk/backend/text_encoding.h"
 #include "tests/publisher_sdk/support/sdk_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,13 +25,17 @@ using Orvex::SDK::OrvexHttpSupport;
 using Orvex::SDK::OrvexLoginSupport;
 using Orvex::SDK::OrvexResultRequest;
 using Orvex::SDK::OrvexUser;
+using Orvex::SDK::WebRequest;
 using testing_support::BackendServer;
+using testing_support::HttpReply;
 using testing_support::HttpRequestRecord;
 
 class OrvexHttpSupportTest : public sdk_testing::SdkFixture {};
+class ScriptedBackendTest : public sdk_testing::ScriptedBackendFixture {};
 
 int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string PathsOf(const std::vector<HttpRequestRecord>& requests) {
@@ -116,6 +124,25 @@ TEST_F(OrvexHttpSupportTest, HttpErrorLogsItsTextAndTheAddressWithoutReadingTheB
 
     EXPECT_EQ(result.code, "HTTP/1.1 500 Internal Server Error");
     EXPECT_EQ(log().Count("Error: HTTP/1.1 500 Internal Server Error" + Address("/api/v1/user/exp")), 1);
+}
+
+TEST_F(ScriptedBackendTest, RedirectEndsTheCallAsAFailureWithoutSendingTheBodyOn) {
+    elsewhere.Route("POST", "/api/v1/user/login", [](const HttpRequestRecord&) {
+        return HttpReply{200, R"({"data":{},"isSuccess":true})", {{"Content-Type", "application/json"}}};
+    });
+    const std::string target = elsewhere.BaseUrl() + "/api/v1/user/login";
+    scripted.Route("POST", "/api/v1/user/login", [target](const HttpRequestRecord&) {
+        return HttpReply{307, "", {{"Location", target}}};
+    });
+
+    const OrvexResultRequest result = Await(OrvexLoginSupport::LoginAsync());
+
+    EXPECT_EQ(scripted.RequestCount(), 1u);
+    EXPECT_EQ(elsewhere.RequestCount(), 0u);
+    EXPECT_FALSE(result.isSuccess);
+    EXPECT_EQ(result.code, "HTTP/1.1 307 Temporary Redirect");
+    EXPECT_EQ(log().Count("Error: HTTP/1.1 307 Temporary Redirect" + scripted.BaseUrl() + "/api/v1/user/login"), 1);
+    EXPECT_FALSE(OrvexLoginSupport::IsLoggeds());
 }
 
 TEST_F(OrvexHttpSupportTest, RefusedTokenLogsInOnceAndResendsReloadingTheSameRecord) {
@@ -234,14 +261,50 @@ TEST_F(OrvexHttpSupportTest, FakeBackendTokenNeverReachesARealBackend) {
     EXPECT_EQ(log().CountContaining("the offline backend's token is never sent"), 1);
 }
 
+TEST_F(OrvexHttpSupportTest, DebugLogCarriesNeitherHeadersNorTokens) {
+    config->isDebugMode = true;
+    OrvexUser& user = LogIn();
+    const std::string first = OrvexHttpSupport::Token();
+    server.RevokeTokens();  // the next call is refused, logs in again and is resent
+
+    Await(user.AddCoinAsync(1));
+    server.FailRoute("PUT", "/api/v1/user/exp", 500);
+    Await(user.AddExpAsync(1));
+
+    const std::string second = OrvexHttpSupport::Token();
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(first, second);
+    EXPECT_EQ(log().CountContaining("Authorization"), 0);
+    EXPECT_EQ(log().CountContaining("Bearer"), 0);
+    EXPECT_EQ(log().CountContaining("Content-Type"), 0);
+    EXPECT_EQ(log().CountContaining(first), 0);
+    EXPECT_EQ(log().CountContaining(second), 0);
+    EXPECT_EQ(log().CountContaining("\"accessToken\":\"***\""), 2);  // both logged login replies
+}
+
+TEST_F(ScriptedBackendTest, DebugLogMasksATokenWhoseMemberNameIsSpelledWithAnEscape) {
+    config->isDebugMode = true;
+    const std::string token = "eyJhbGciOiJIUzI1NiJ9.escaped-name.signature";
+    const std::string rest = R"("},"isSuccess":true,"statusCode":200,"success":{"code":"OK","message":"caf\u00e9"}})";
+    AnswerLogin(R"({"data":{"access\u0054oken":")" + token + rest);
+
+    Await(OrvexLoginSupport::LoginAsync());
+
+    EXPECT_EQ(OrvexHttpSupport::Token(), token);
+    EXPECT_EQ(log().CountContaining(token), 0);
+    EXPECT_EQ(log().Count(R"({"data":{"access\u0054oken":"***)" + rest), 1);
+}
+
 TEST_F(OrvexHttpSupportTest, RefusedBaseAddressFailsWithoutSending) {
     struct Case {
         const char* domain;
         const char* error;
     };
     const Case cases[] = {
-        {"http://backend.example.com", "The backend address is refused: plain http is allowed only to a loopback address"},
-        {"https://player:secret@backend.example.com", "The backend address is refused: the address carries a user name or password"},
+        {"http://backend.example.com",
+         "The backend address is refused: plain http is allowed only to a loopback address"},
+        {"https://player:secret@backend.example.com",
+         "The backend address is refused: the address carries a user name or password"},
         {"", "The backend address is refused: the address is empty"},
     };
     for (const Case& c : cases) {
@@ -268,6 +331,111 @@ TEST_F(OrvexHttpSupportTest, ErrorInsideTheRequestEndsItAsAFailure) {
     EXPECT_EQ(result.code, "The settings' gameConfig is not a JSON object text");
     EXPECT_EQ(log().Count("Error: The settings' gameConfig is not a JSON object text/api/v1/user/login"), 1);
     EXPECT_FALSE(OrvexLoginSupport::IsLoggeds());
+}
+
+TEST_F(OrvexHttpSupportTest, CallbackFormSendsTheSameRequestWithoutTheTokenRefresh) {
+    struct Case {
+        const char* path;
+        std::string body;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"/api/v1/user/coin", "{\n  \"coin\": 2\n}", {"success 1"}},
+        {"/api/v1/user/exp", "{\n  \"exp\": 3\n}", {"fail 3 HTTP/1.1 500 Internal Server Error"}},
+    };
+    LogIn();
+    const std::string token = OrvexHttpSupport::Token();
+    server.FailRoute("PUT", "/api/v1/user/exp", 500);
+    // Expired on the client's clock only: the awaitable form would log in again first.
+    engine::SystemClock::SetFakeNow(engine::DateTime::UtcNow().AddHours(2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::string> calls;
+        std::string text;
+        const size_t before = Sent().size();
+
+        const engine::RoutineHandle routine = OrvexHttpSupport::SendRequest(
+            c.path, "PUT", c.body,
+            [&](const WebRequest& record) {
+                calls.push_back("success " + std::to_string(record.result));
+                text = record.text;
+            },
+            [&](const WebRequest& record) {
+                calls.push_back("fail " + std::to_string(record.result) + " " + record.error);
+            });
+
+        EXPECT_TRUE(routine.IsRunning());
+        ASSERT_TRUE(StepUntilDone([&] { return !routine.IsRunning(); }));
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(text.empty(), c.calls.front().starts_with("fail"));
+        ASSERT_EQ(Sent().size(), before + 1) << PathsOf(Sent());
+        EXPECT_EQ(Sent().back().path, c.path);
+        EXPECT_EQ(Sent().back().body, c.body);
+        EXPECT_EQ(Sent().back().Header("Authorization"), "Bearer " + token);
+    }
+    engine::SystemClock::ClearFake();
+    EXPECT_EQ(log().Count("Token Expired"), 0);
+    EXPECT_EQ(log().Count("Error: HTTP/1.1 500 Internal Server Error" + Address("/api/v1/user/exp")), 1);
+}
+
+TEST_F(OrvexHttpSupportTest, WithoutAnActiveInstanceBothFormsEndWithAnError) {
+    struct Case {
+        const char* why;
+        std::function<void()> remove;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"its object is inactive", [this] { http->gameObject()->SetActive(false); },
+         "OrvexHttpSupport cannot run the request: its object is inactive"},
+        {"it is gone", [this] { engine::DestroyImmediate(http->gameObject()); },
+         "OrvexHttpSupport has no instance to send the request"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.remove();
+        int calls = 0;
+        const auto count = [&](const WebRequest&) { ++calls; };
+
+        const engine::Task<WebRequest> awaited = OrvexHttpSupport::SendRequest("/api/v1/user/info", "GET", "");
+
+        ASSERT_TRUE(awaited.IsFaulted());
+        EXPECT_EQ(Orvex::SDK::ErrorText(awaited.Exception()), c.error);
+        try {
+            OrvexHttpSupport::SendRequest("/api/v1/user/info", "GET", "", count, count);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        Step(2);
+        EXPECT_EQ(calls, 0);
+    }
+    EXPECT_TRUE(Sent().empty());
+}
+
+// Sets a flag when the coroutine frame holding it is destroyed.
+struct FrameGuard {
+    bool* destroyed;
+    ~FrameGuard() { *destroyed = true; }
+};
+
+engine::Task<void> AwaitInfo(bool& resumed, bool& frameDestroyed) {
+    FrameGuard guard{&frameDestroyed};
+    co_await OrvexHttpSupport::SendRequest("/api/v1/user/info", "GET", "");
+    resumed = true;
+}
+
+TEST_F(OrvexHttpSupportTest, DestroyingTheTransportMidRequestFreesWhatAwaitsIt) {
+    server.DelayRoute("GET", "/api/v1/user/info", 500ms);
+    bool resumed = false;
+    bool frameDestroyed = false;
+    AwaitInfo(resumed, frameDestroyed).Forget();
+    ASSERT_TRUE(StepUntilDone([&] { return !Sent().empty(); }));
+
+    engine::DestroyImmediate(http->gameObject());
+    Step(2);
+
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(frameDestroyed);
 }
 
 TEST_F(OrvexHttpSupportTest, ProbeRaisesOnlyTransitions) {
@@ -332,6 +500,20 @@ TEST_F(OrvexHttpSupportTest, StalledProbeGivesUpAfterTenSeconds) {
 
     // 5 s until the next probe, then its own 10 s limit.
     EXPECT_NEAR(world().GetClock().realTime - start, 15.0, 0.25 + 1e-6);
+}
+
+TEST_F(OrvexHttpSupportTest, ProbeOverPlainHttpToARemoteHostIsRefused) {
+    config->probeAddress = "http://probe.example.com/";
+    auto& requests = world().System<engine::WebRequests>();
+    ASSERT_TRUE(StepUntilDone([&] { return requests.PendingCount() == 0; }));  // the fixture's own probe
+
+    auto* probe = Spawn<OrvexHttpSupport>("SecondPlugin");
+
+    EXPECT_EQ(probe->probeAddress, "http://probe.example.com/");
+    EXPECT_EQ(log().Count("OrvexHttpSupport: the internet probe is off: plain http is allowed only to a loopback "
+                          "address"),
+              1);
+    EXPECT_EQ(requests.PendingCount(), 0u);
 }
 
 }  // namespace

@@ -31,9 +31,11 @@ using testing_support::BackendServer;
 using testing_support::TempFolder;
 
 class OrvexLoginSupportTest : public sdk_testing::SdkFixture {};
+class ScriptedLoginTest : public sdk_testing::ScriptedBackendFixture {};
 
 TEST_F(OrvexLoginSupportTest, SuccessfulLoginStoresTheRecordTheTokenAndTheFlag) {
-    server.SetNewPlayerDefaults({.money = 40, .gameData = "c2F2ZQ==", .ironSourceAppId = "app-key", .tapJoyKey = "ow-key"});
+    server.SetNewPlayerDefaults(
+        {.money = 40, .gameData = "c2F2ZQ==", .ironSourceAppId = "app-key", .tapJoyKey = "ow-key"});
 
     OrvexUser& user = LogIn();
 
@@ -93,6 +95,55 @@ TEST_F(OrvexLoginSupportTest, ReplyWithoutAnAccessTokenIsLoggedAsAnError) {
     EXPECT_EQ(log().Count("OrvexLoginSupport: the login reply carries no access token"), 1);
     EXPECT_EQ(OrvexHttpSupport::Token(), "");
     EXPECT_NE(OrvexLoginSupport::User(), nullptr);
+}
+
+TEST_F(ScriptedLoginTest, TokenWithAControlCharacterIsNotKeptAndTheNextLoginStillGoesOut) {
+    struct Case {
+        const char* why;
+        std::string token;
+    };
+    const Case cases[] = {
+        {"a line break that would add a header", "a.b\r\nX-Admin: 1.c"},
+        {"a lone line feed", "a.b\nc"},
+        {"a tab", "a.b\tc"},
+        {"a zero byte", std::string("a.b\0c", 5)},
+        {"a delete",
+         "a.b\x7f"
+         "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        OrvexHttpSupport::SetToken("");
+        AnswerLogin(nlohmann::json{{"data", {{"accessToken", c.token}}}, {"isSuccess", true}}.dump());
+        log().Clear();
+
+        const OrvexResultRequest first = Await(OrvexLoginSupport::LoginAsync());
+        const OrvexResultRequest second = Await(OrvexLoginSupport::LoginAsync());
+
+        EXPECT_TRUE(first.isSuccess);
+        EXPECT_TRUE(second.isSuccess);
+        EXPECT_EQ(OrvexHttpSupport::Token(), "");
+        EXPECT_EQ(log().Count("OrvexLoginSupport: the login reply's access token holds a control character; it was "
+                              "not kept"),
+                  2);
+        EXPECT_EQ(log().CountContaining("Invalid header"), 0);
+        EXPECT_EQ(scripted.Requests().back().Header("Authorization"), "Bearer");
+    }
+    EXPECT_EQ(scripted.RequestCount(), 10u);
+}
+
+TEST_F(OrvexLoginSupportTest, StoredTokenThatCannotGoInAHeaderIsDroppedAndTheLoginGoesOut) {
+    OrvexHttpSupport::SetToken("a.b\r\nc");
+
+    const OrvexResultRequest result = Await(OrvexLoginSupport::LoginAsync());
+
+    EXPECT_TRUE(result.isSuccess);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent().front().Header("Authorization"), "Bearer");
+    EXPECT_EQ(log().Count("OrvexHttpSupport: the stored token holds a control character and cannot be sent; it was "
+                          "cleared"),
+              1);
+    EXPECT_FALSE(OrvexHttpSupport::Token().empty());  // the login's own
 }
 
 TEST_F(OrvexLoginSupportTest, LoginSucceededIsRaisedOnlyAfterASuccess) {

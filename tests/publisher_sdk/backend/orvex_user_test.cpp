@@ -52,7 +52,8 @@ TEST_F(OrvexUserTest, CounterOperationsSendTheirAmountAndChangeTheRecordAfterThe
          [](const OrvexUser& u) { return u.Exp(); }, 9, [](const BackendPlayer& p) { return p.exp; }, 9},
         {"level map adds on both sides", [](OrvexUser& u) { return u.SetLevelMapCurrentAsync(1); },
          "/api/v1/user/level-map-current", "{\n  \"levelMapCurrent\": 1\n}",
-         [](const OrvexUser& u) { return u.LevelMapCurrent(); }, 6, [](const BackendPlayer& p) { return p.levelMapCurrent; }, 6},
+         [](const OrvexUser& u) { return u.LevelMapCurrent(); }, 6,
+         [](const BackendPlayer& p) { return p.levelMapCurrent; }, 6},
         {"high record is set locally while the backend adds", [](OrvexUser& u) { return u.SetHighRecordAsync(40); },
          "/api/v1/user/high-record", "{\n  \"highRecord\": 40\n}", [](const OrvexUser& u) { return u.HightRecord(); },
          40, [](const BackendPlayer& p) { return p.highRecord; }, 52},
@@ -88,6 +89,41 @@ TEST_F(OrvexUserTest, CounterOperationsSendTheirAmountAndChangeTheRecordAfterThe
                             &user.onChangeHighRecord})
             event->Clear();
     }
+}
+
+TEST_F(OrvexUserTest, CounterOperationOnAReplyThatIsNotJsonLogsItAndChangesNothing) {
+    struct Case {
+        const char* path;
+        std::function<engine::Task<OrvexResultRequest>(OrvexUser&)> run;
+    };
+    const Case cases[] = {
+        {"/api/v1/user/coin", [](OrvexUser& u) { return u.AddCoinAsync(5); }},
+        {"/api/v1/user/money", [](OrvexUser& u) { return u.UseMoneyAsync(0); }},
+        {"/api/v1/user/exp", [](OrvexUser& u) { return u.AddExpAsync(5); }},
+        {"/api/v1/user/level-map-current", [](OrvexUser& u) { return u.SetLevelMapCurrentAsync(5); }},
+        {"/api/v1/user/high-record", [](OrvexUser& u) { return u.SetHighRecordAsync(5); }},
+    };
+    OrvexUser& user = LogIn();
+    int events = 0;
+    for (auto* event : {&user.onChangeCoin, &user.onChangeMoney, &user.onChangeExp, &user.onChangeLevelMapCurrent,
+                        &user.onChangeHighRecord})
+        event->Add([&](int32_t) { ++events; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.AnswerNonJson("PUT", c.path);
+        log().Clear();
+
+        const OrvexResultRequest result = Await(c.run(user));
+
+        EXPECT_FALSE(result.isSuccess);
+        EXPECT_EQ(result.code, std::nullopt);
+        EXPECT_EQ(result.message, std::nullopt);
+        EXPECT_EQ(result.coin, -1);
+        EXPECT_EQ(log().Messages(engine::LogLevel::Error), std::vector<std::string>{"The reply is not JSON"});
+        EXPECT_EQ(Sent().back().path, c.path);
+    }
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(user.Coin() + user.Money() + user.Exp() + user.LevelMapCurrent() + user.HightRecord(), 0);
 }
 
 TEST_F(OrvexUserTest, SpendingIsCheckedForTheBalanceFirstThenTheSign) {

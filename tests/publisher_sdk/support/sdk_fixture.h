@@ -5,12 +5,13 @@
 #include "publisher_sdk/backend/orvex_user.h"
 #include "publisher_sdk/config/orvex_config.h"
 #include "tests/support/backend_server.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/world_fixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,24 @@ protected:
     testing_support::BackendServer server;
     std::shared_ptr<Orvex::SDK::OrvexConfig> config = std::make_shared<Orvex::SDK::OrvexConfig>();
     Orvex::SDK::OrvexHttpSupport* http = nullptr;
+};
+
+// The SDK's world with its backend address on a server the test scripts by hand, for replies the
+// test backend never gives, and a second one to catch anything sent on. Both are members so they
+// stop only after the world has closed its connections to them.
+class ScriptedBackendFixture : public SdkFixture {
+protected:
+    ScriptedBackendFixture() { http->domain = scripted.BaseUrl(); }
+
+    // The login answers 200 with this body.
+    void AnswerLogin(std::string body) {
+        scripted.Route("POST", "/api/v1/user/login", [body](const testing_support::HttpRequestRecord&) {
+            return testing_support::HttpReply{200, body, {{"Content-Type", "application/json"}}};
+        });
+    }
+
+    testing_support::LocalHttpServer scripted;
+    testing_support::LocalHttpServer elsewhere;
 };
 
 }  // namespace sdk_testing
