@@ -121,7 +121,7 @@ public:
         for (int x = 0; x < kBoxesPerSide; ++x)
             for (int z = 0; z < kBoxesPerSide; ++z)
                 AddStatic(btVector3(1.0f, 1.0f, 1.0f), ToBullet(CoverPosition(x, z)));
-        _shells.reserve(kShells);
+        _shells.reserve(kShells);  // each body points at its entry
         for (int i = 0; i < kShells; ++i) AddShell(ToBullet(MuzzleOf(i)), ToBullet(DirectionOf(i)));
         for (int i = 0; i < kSpreadSteps; ++i) Step();
     }
@@ -136,7 +136,8 @@ public:
             shell.before = shell.body->getWorldTransform().getOrigin();
         }
         _world.stepSimulation(kFixedStep, 0);
-        std::vector<Pair> touching;
+        std::vector<Pair>& touching = _touchingNow;
+        touching.clear();
         for (ShellBody& shell : _shells) Sweep(shell, touching);
         int manifolds = _dispatcher.getNumManifolds();
         for (int m = 0; m < manifolds; ++m) {
@@ -155,7 +156,7 @@ public:
             MarkHit(*pair.first);
             MarkHit(*pair.second);
         }
-        _touching = std::move(touching);
+        std::swap(_touching, _touchingNow);
         for (ShellBody& shell : _shells) {
             if (!shell.hit) continue;
             shell.hit = false;
@@ -244,7 +245,13 @@ private:
         SweepCallback callback(*shell.body, shell.before, after);
         _world.convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), shell.before),
                                btTransform(btQuaternion::getIdentity(), after), callback);
-        if (callback.hasHit()) touching.push_back(PairOf(shell.body.get(), callback.m_hitCollisionObject));
+        if (!callback.hasHit()) return;
+        // Stopped where the sweep hit, as the engine stops a swept body.
+        btTransform pose = shell.body->getWorldTransform();
+        pose.setOrigin(shell.before.lerp(after, callback.m_closestHitFraction));
+        shell.body->setWorldTransform(pose);
+        shell.body->setInterpolationWorldTransform(pose);
+        touching.push_back(PairOf(shell.body.get(), callback.m_hitCollisionObject));
     }
 
     void MarkHit(const btCollisionObject& object) {
@@ -267,7 +274,8 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
     std::vector<std::unique_ptr<btCollisionObject>> _statics;
     std::vector<ShellBody> _shells;
-    std::vector<Pair> _touching;  // after the last step, sorted
+    std::vector<Pair> _touching;     // after the last step, sorted
+    std::vector<Pair> _touchingNow;  // being collected; kept for its capacity
     int _hits = 0;
 };
 
