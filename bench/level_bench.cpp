@@ -51,8 +51,8 @@ void BM_PlayFirstLevel(benchmark::State& state) {
     state.counters["won"] = won ? 1.0 : 0.0;
     state.counters["slowest_frame_us"] = slowestFrame * 1e6;  // over every iteration
     // Real time of play per second of wall time, over the whole iteration (content load included).
-    state.counters["x_real_time"] = benchmark::Counter(played * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(played * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlayFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 

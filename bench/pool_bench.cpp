@@ -4,6 +4,7 @@
 #include "framework/pool/pooled_object.h"
 
 #include <benchmark/benchmark.h>
+
 #include <vector>
 
 namespace {

@@ -25,8 +25,7 @@ constexpr int kMaxAimFrames = 60 * 20;
 
 bool InBattleOrNeutral() {
     const auto* level = Corvane::GameManager::I();
-    return level != nullptr &&
-           (level->GameState() == EGameState::Neutral || level->GameState() == EGameState::Battle);
+    return level != nullptr && (level->GameState() == EGameState::Neutral || level->GameState() == EGameState::Battle);
 }
 
 // Local pitch and yaw (signed degrees) that point the operator at `point`.
@@ -63,7 +62,8 @@ void LevelAutopilot::BeginShot() {
     engine::Transform* op = Corvane::CameraController::I()->_operatorTf.Get();
     if (target == nullptr || op == nullptr) return;
     _target = target;
-    _pressPosition = {0.5f * static_cast<float>(engine::Screen::Width()), 0.5f * static_cast<float>(engine::Screen::Height())};
+    _pressPosition = {0.5f * static_cast<float>(engine::Screen::Width()),
+                      0.5f * static_cast<float>(engine::Screen::Height())};
     const engine::Vector3 euler = op->LocalEulerAngles();
     // In the signed form the drag is measured in (the operator reads back 0..360).
     _pressAngles = {engine::Mathf::DeltaAngle(0.0f, euler.x), engine::Mathf::DeltaAngle(0.0f, euler.y), 0.0f};
@@ -87,7 +87,7 @@ void LevelAutopilot::ContinueShot() {
     const engine::Vector3 wanted = AnglesToward(*op, _target->CenterPosition());
     const float dragScale = camera->_dragScale;
     const engine::Vector2 pointer = _pressPosition + engine::Vector2{(wanted.y - _pressAngles.y) / dragScale,
-                                                                      -(wanted.x - _pressAngles.x) / dragScale};
+                                                                     -(wanted.x - _pressAngles.x) / dragScale};
     engine::Input::QueuePointerMove(pointer);
 
     const engine::Vector3 euler = op->LocalEulerAngles();

@@ -19,9 +19,9 @@ namespace detail {
 struct Wait {
     enum class Kind : int32_t { None, Frame, ScaledTime, RealTime, Condition, EndOfFrame, Task };
     Kind kind = Kind::None;
-    int64_t frame = 0;     // frame in which the wait began: it never ends in that same frame
-    double target = 0.0;   // clock value at which a time wait ends
-    uint64_t serial = 0;   // order of end-of-frame waits
+    int64_t frame = 0;    // frame in which the wait began: it never ends in that same frame
+    double target = 0.0;  // clock value at which a time wait ends
+    uint64_t serial = 0;  // order of end-of-frame waits
     std::function<bool()> predicate;
     std::exception_ptr* error = nullptr;  // where a task's wait leaves the exception of its predicate
 };
@@ -95,7 +95,7 @@ struct RealSeconds : detail::WaitAwaiter<RealSeconds> {
 //   co_await engine::Until(ready);
 struct Until : detail::WaitAwaiter<Until> {
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
+    requires std::is_invocable_r_v<bool, F&>
     explicit Until(F&& p) : predicate(std::forward<F>(p)) {
         static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
                       "name this predicate before co_await: GCC 12 destroys such temporaries twice");

@@ -172,16 +172,13 @@ public:
     }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<State>();
         state->value.emplace(std::move(value));
         state->done = true;
         return Task(state);
     }
-    static Task CompletedTask()
-        requires std::is_void_v<T>
-    {
+    static Task CompletedTask() requires std::is_void_v<T> {
         auto state = std::make_shared<State>();
         state->value.emplace();
         state->done = true;
@@ -235,16 +232,13 @@ public:
     bool IsCompleted() const { return _completer->state->done; }
 
     template <class U = T>
-        requires(!std::is_void_v<T>)
-    bool TrySetResult(U&& value) {
+    requires(!std::is_void_v<T>) bool TrySetResult(U&& value) {
         if (_completer->state->done) return false;
         _completer->state->value.emplace(std::forward<U>(value));
         _completer->state->Finish();
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (_completer->state->done) return false;
         _completer->state->value.emplace();
         _completer->state->Finish();
@@ -257,13 +251,10 @@ public:
         return true;
     }
     template <class U = T>
-        requires(!std::is_void_v<T>)
-    void SetResult(U&& value) {
+    requires(!std::is_void_v<T>) void SetResult(U&& value) {
         if (!TrySetResult(std::forward<U>(value))) throw std::logic_error("Task already completed");
     }
-    void SetResult()
-        requires std::is_void_v<T>
-    {
+    void SetResult() requires std::is_void_v<T> {
         if (!TrySetResult()) throw std::logic_error("Task already completed");
     }
     void SetException(std::exception_ptr error) {

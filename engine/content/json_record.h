@@ -36,7 +36,9 @@
 namespace engine::json_record {
 
 template <class T>
-concept Record = requires(std::string& out, const T& record) { EngineJsonWriteFields(out, record); };
+concept Record = requires(std::string& out, const T& record) {
+    EngineJsonWriteFields(out, record);
+};
 
 namespace detail {
 
@@ -217,14 +219,14 @@ bool Read(std::string_view text, T& record) {
     ::engine::json_record::detail::AppendMember(out, first, #field, record.field);
 #define ENGINE_JSON_RECORD_READ_FIELD(field) ::engine::json_record::detail::ReadMember(object, #field, record.field);
 
-#define ENGINE_JSON_RECORD(Type, ...)                                                                     \
-    inline void EngineJsonWriteFields(std::string& out, [[maybe_unused]] const Type& record) {          \
-        [[maybe_unused]] bool first = true;                                                              \
-        ENGINE_JSON_RECORD_FOR_EACH(ENGINE_JSON_RECORD_WRITE_FIELD, __VA_ARGS__)                         \
-    }                                                                                                    \
-    inline void EngineJsonReadFields([[maybe_unused]] const ::nlohmann::ordered_json& object,            \
-                                     [[maybe_unused]] Type& record) {                                     \
-        ENGINE_JSON_RECORD_FOR_EACH(ENGINE_JSON_RECORD_READ_FIELD, __VA_ARGS__)                          \
-    }                                                                                                    \
-    inline std::string ToJson(const Type& record) { return ::engine::json_record::Write(record); }       \
+#define ENGINE_JSON_RECORD(Type, ...)                                                              \
+    inline void EngineJsonWriteFields(std::string& out, [[maybe_unused]] const Type& record) {     \
+        [[maybe_unused]] bool first = true;                                                        \
+        ENGINE_JSON_RECORD_FOR_EACH(ENGINE_JSON_RECORD_WRITE_FIELD, __VA_ARGS__)                   \
+    }                                                                                              \
+    inline void EngineJsonReadFields([[maybe_unused]] const ::nlohmann::ordered_json& object,      \
+                                     [[maybe_unused]] Type& record) {                              \
+        ENGINE_JSON_RECORD_FOR_EACH(ENGINE_JSON_RECORD_READ_FIELD, __VA_ARGS__)                    \
+    }                                                                                              \
+    inline std::string ToJson(const Type& record) { return ::engine::json_record::Write(record); } \
     inline bool FromJson(std::string_view text, Type& record) { return ::engine::json_record::Read(text, record); }

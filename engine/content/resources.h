@@ -6,10 +6,11 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -44,8 +45,7 @@ public:
     // RegisterTemplate<RectTransform>(...) for a UI view.
     template <class TTransform = Transform>
     static void RegisterTemplate(std::string path, Template::Builder builder, std::string name = {}) {
-        AddTemplate(std::move(path), std::move(builder), std::move(name),
-                    &GameObject::CreateSuspendedWith<TTransform>);
+        AddTemplate(std::move(path), std::move(builder), std::move(name), &GameObject::CreateSuspendedWith<TTransform>);
     }
     static const Template* LoadTemplate(std::string_view path);
     static Task<const Template*> LoadTemplateAsync(std::string_view path);

@@ -43,8 +43,8 @@ private:
 
     bool _enabled = true;
     bool _started = false;
-    int _slot = -1;          // index in the world's update list, -1 when not there
-    int _pendingSlot = -1;   // index in the world's pending-start list, -1 when not there
+    int _slot = -1;         // index in the world's update list, -1 when not there
+    int _pendingSlot = -1;  // index in the world's pending-start list, -1 when not there
     std::vector<std::weak_ptr<detail::RoutineState>> _routines;
 };
 

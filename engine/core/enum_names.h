@@ -37,7 +37,9 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept NamedEnum = requires { EnumInfo<E>::Table(); };
+concept NamedEnum = requires {
+    EnumInfo<E>::Table();
+};
 
 // The value's name, or its number when it has none (as a flags combination would print).
 template <NamedEnum E>
@@ -53,8 +55,7 @@ std::vector<E> EnumValues() {
     std::vector<E> values;
     for (const auto& entry : EnumInfo<E>::Table().Entries()) values.push_back(entry.first);
     using U = std::make_unsigned_t<std::underlying_type_t<E>>;
-    std::stable_sort(values.begin(), values.end(),
-                     [](E a, E b) { return static_cast<U>(a) < static_cast<U>(b); });
+    std::stable_sort(values.begin(), values.end(), [](E a, E b) { return static_cast<U>(a) < static_cast<U>(b); });
     return values;
 }
 
@@ -73,12 +74,12 @@ bool TryParseEnum(std::string_view name, E& out) {
 
 // Declares the name table of an enum. Use at global namespace scope, after the enum:
 //   ENGINE_ENUM_NAMES(Corvane::EGameState, None, Neutral, Battle, Win, Lose)
-#define ENGINE_ENUM_NAMES(E, ...)                                              \
-    template <>                                                               \
-    struct engine::EnumInfo<E> {                                              \
-        static const engine::EnumTable<E>& Table() {                          \
-            using enum E;                                                     \
+#define ENGINE_ENUM_NAMES(E, ...)                                                 \
+    template <>                                                                   \
+    struct engine::EnumInfo<E> {                                                  \
+        static const engine::EnumTable<E>& Table() {                              \
+            using enum E;                                                         \
             static const engine::EnumTable<E> table(#__VA_ARGS__, {__VA_ARGS__}); \
-            return table;                                                     \
-        }                                                                     \
+            return table;                                                         \
+        }                                                                         \
     }

@@ -38,9 +38,8 @@ public:
         entry.id = ++_nextId;
         entry.receiver = receiver;
         entry.method = MethodKey(method);
-        entry.handler = std::make_shared<Handler>([receiver, method](Args... args) {
-            (receiver->*method)(std::forward<Args>(args)...);
-        });
+        entry.handler = std::make_shared<Handler>(
+            [receiver, method](Args... args) { (receiver->*method)(std::forward<Args>(args)...); });
         _entries.push_back(std::move(entry));
     }
 

@@ -43,8 +43,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : _object(object), _life(object ? object->LifeToken() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return (_life && _life->alive) ? _object : nullptr; }
     T* operator->() const { return Get(); }

@@ -6,8 +6,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -28,7 +29,8 @@ int SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     for (size_t i = 0; i < _registered.size(); ++i)
         if (_registered[i].name == name) return LoadSceneAsync(static_cast<int>(i), mode);
-    Log::Error(fmt::format("Scene '{0}' couldn't be loaded because it has not been added to the build settings.", name));
+    Log::Error(
+        fmt::format("Scene '{0}' couldn't be loaded because it has not been added to the build settings.", name));
     return nullptr;
 }
 

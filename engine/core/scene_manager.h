@@ -55,8 +55,8 @@ public:
     // An empty loaded scene created at once (tools and tests).
     Scene* CreateScene(std::string name);
 
-    Event<Scene*, LoadSceneMode> SceneLoaded;    // end of frame, after the scene's objects woke
-    Event<Scene*> SceneUnloaded;                 // end of frame, after its objects were destroyed
+    Event<Scene*, LoadSceneMode> SceneLoaded;  // end of frame, after the scene's objects woke
+    Event<Scene*> SceneUnloaded;               // end of frame, after its objects were destroyed
 
 private:
     friend class World;
@@ -72,8 +72,8 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
 
-    void ProcessPending();       // end of frame
-    void DestroyAll();           // world teardown
+    void ProcessPending();  // end of frame
+    void DestroyAll();      // world teardown
     void Unload(Scene* scene);
     Scene* Build(int buildIndex);
     Scene* CreateLoaded(std::string name, int buildIndex);

@@ -1,9 +1,9 @@
 #include "engine/core/time.h"
 
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {

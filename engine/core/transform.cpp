@@ -4,11 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
-#include <algorithm>
-#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 
 #include <glm/mat4x4.hpp>
+
 #include <memory>
 #include <string_view>
 #include <vector>

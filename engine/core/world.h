@@ -92,10 +92,10 @@ private:
     double _fixedAccumulator = 0.0;
     std::unique_ptr<RoutineScheduler> _scheduler;
     std::unique_ptr<SceneManager> _scenes;
-    std::vector<std::unique_ptr<WorldSystem>> _systemSlots;   // by SystemSlot<T>()
-    std::vector<WorldSystem*> _systemOrder;                   // creation order, for the frame hooks
-    std::vector<Behaviour*> _updating;                        // enabled and started; null = removed
-    std::vector<Behaviour*> _pendingStart;                    // enabled, Start not yet run
+    std::vector<std::unique_ptr<WorldSystem>> _systemSlots;  // by SystemSlot<T>()
+    std::vector<WorldSystem*> _systemOrder;                  // creation order, for the frame hooks
+    std::vector<Behaviour*> _updating;                       // enabled and started; null = removed
+    std::vector<Behaviour*> _pendingStart;                   // enabled, Start not yet run
     bool _updatingHasGaps = false;
     std::vector<Ref<Object>> _destroyQueue;
     Scene* _buildingScene = nullptr;

@@ -8,11 +8,11 @@ namespace engine {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    virtual void OnFrameStart() {}       // 1: after the clocks advance: pumps, input
-    virtual void OnFixedStep() {}        // 3: after each fixed update: physics and contact events
-    virtual void OnBeforeUpdate() {}     // 4: UI pointer events
-    virtual void OnAfterRoutines() {}    // 6: tweens
-    virtual void OnEndOfFrame() {}       // 7: after late updates, before end-of-frame waits
+    virtual void OnFrameStart() {}     // 1: after the clocks advance: pumps, input
+    virtual void OnFixedStep() {}      // 3: after each fixed update: physics and contact events
+    virtual void OnBeforeUpdate() {}   // 4: UI pointer events
+    virtual void OnAfterRoutines() {}  // 6: tweens
+    virtual void OnEndOfFrame() {}     // 7: after late updates, before end-of-frame waits
 };
 
 }  // namespace engine

@@ -90,12 +90,24 @@ Color HSVToRGB(float h, float s, float v, bool hdr) {
         // Sextant 6 is h == 1 exactly, the same hue as 0.
         switch (sextant) {
             case 0:
-            case 6: result = {v, rising, low, 1.0f}; break;
-            case 1: result = {falling, v, low, 1.0f}; break;
-            case 2: result = {low, v, rising, 1.0f}; break;
-            case 3: result = {low, falling, v, 1.0f}; break;
-            case 4: result = {rising, low, v, 1.0f}; break;
-            default: result = {v, low, falling, 1.0f}; break;
+            case 6:
+                result = {v, rising, low, 1.0f};
+                break;
+            case 1:
+                result = {falling, v, low, 1.0f};
+                break;
+            case 2:
+                result = {low, v, rising, 1.0f};
+                break;
+            case 3:
+                result = {low, falling, v, 1.0f};
+                break;
+            case 4:
+                result = {rising, low, v, 1.0f};
+                break;
+            default:
+                result = {v, low, falling, 1.0f};
+                break;
         }
     }
     if (!hdr) {

@@ -153,9 +153,7 @@ Quaternion Normalize(const Quaternion& q) {
     return Quat(q.x / length, q.y / length, q.z / length, q.w / length);
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     float cosine = Dot(a, b);

@@ -15,9 +15,7 @@ Rect Uninverted(Rect rect) {
 }
 }  // namespace
 
-Rect Rect::MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
-    return {xMin, yMin, xMax - xMin, yMax - yMin};
-}
+Rect Rect::MinMaxRect(float xMin, float yMin, float xMax, float yMax) { return {xMin, yMin, xMax - xMin, yMax - yMin}; }
 
 bool Rect::Contains(const Vector2& point) const {
     return point.x >= XMin() && point.x < XMax() && point.y >= YMin() && point.y < YMax();

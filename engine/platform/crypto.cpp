@@ -1,10 +1,9 @@
 #include "engine/platform/crypto.h"
 
+#include <climits>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
-
-#include <climits>
 
 namespace engine {
 

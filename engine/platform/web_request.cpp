@@ -40,10 +40,14 @@ WebRequestResult ConnectionError(std::string error) {
 
 const char* HttpMethodText(HttpMethod method) {
     switch (method) {
-        case HttpMethod::Get: return "GET";
-        case HttpMethod::Post: return "POST";
-        case HttpMethod::Put: return "PUT";
-        case HttpMethod::Delete: return "DELETE";
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
     }
     return "GET";
 }
@@ -82,8 +86,9 @@ WebRequestId WebRequests::StartRequest(WebRequestSpec spec, Callback onDone) {
     const WebRequestId id = _nextId++;
     for (const WebHeader& header : spec.headers) {
         if (!IsValidHeader(header)) {
-            Log::Error("WebRequest: refused a header with an invalid name or a line break in its value; "
-                       "the request was not sent");
+            Log::Error(
+                "WebRequest: refused a header with an invalid name or a line break in its value; "
+                "the request was not sent");
             Finish(std::move(onDone), ConnectionError("Invalid header"));
             return id;
         }

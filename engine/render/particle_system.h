@@ -14,9 +14,9 @@ class IParticleSystemListener;
 // its object are told, in component order.
 class ParticleSystem final : public Behaviour {
 public:
-    float duration = 5.0f;         // seconds of one cycle
-    bool loop = false;             // false: stops by itself once duration has passed
-    bool playOnAwake = true;       // starts playing each time the object is activated
+    float duration = 5.0f;    // seconds of one cycle
+    bool loop = false;        // false: stops by itself once duration has passed
+    bool playOnAwake = true;  // starts playing each time the object is activated
     bool useUnscaledTime = false;
 
     // Starts from the beginning when stopped, resumes when paused.

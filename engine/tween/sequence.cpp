@@ -53,8 +53,7 @@ SequenceHandle SequenceHandle::PrependInterval(float seconds) const {
 }
 
 SequenceHandle SequenceHandle::AppendCallback(TweenCallback callback) const {
-    if (auto sequence = LiveSequence(_core))
-        sequence->AddCallback(0.0, std::move(callback), true, "AppendCallback");
+    if (auto sequence = LiveSequence(_core)) sequence->AddCallback(0.0, std::move(callback), true, "AppendCallback");
     return *this;
 }
 

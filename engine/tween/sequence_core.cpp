@@ -11,8 +11,8 @@ namespace engine::detail {
 
 bool SequenceCore::CheckOpen(const char* operation) const {
     if (!IsLocked() && !IsNested() && !IsKilled()) return true;
-    Log::Error(fmt::format("Sequence: {0} is ignored once the sequence has started or joined another sequence.",
-                           operation));
+    Log::Error(
+        fmt::format("Sequence: {0} is ignored once the sequence has started or joined another sequence.", operation));
     return false;
 }
 
@@ -30,10 +30,18 @@ bool SequenceCore::Add(Place place, double at, const std::shared_ptr<TweenCore>&
     const double span = tween->Span();
     Item item{0.0, tween, {}};
     switch (place) {
-        case Place::Append: item.start = CycleDuration(); break;
-        case Place::Join: item.start = _lastStart; break;
-        case Place::Insert: item.start = std::max(0.0, at); break;
-        case Place::Prepend: Shift(span); break;
+        case Place::Append:
+            item.start = CycleDuration();
+            break;
+        case Place::Join:
+            item.start = _lastStart;
+            break;
+        case Place::Insert:
+            item.start = std::max(0.0, at);
+            break;
+        case Place::Prepend:
+            Shift(span);
+            break;
     }
     _lastStart = item.start;
     SetDuration(std::max(CycleDuration(), item.start + span));
@@ -88,8 +96,8 @@ double SequenceCore::InnerTime(double local, bool forward) const {
 
 void SequenceCore::Render(const Segment& segment) {
     const bool forward = Forward(segment.cycle);
-    const double from = segment.fromCycleStart ? (forward ? 0.0 : CycleDuration())
-                                               : InnerTime(segment.fromLocal, forward);
+    const double from =
+        segment.fromCycleStart ? (forward ? 0.0 : CycleDuration()) : InnerTime(segment.fromLocal, forward);
     MoveInner(from, InnerTime(segment.toLocal, forward), segment.fromCycleStart && forward, segment.quiet,
               segment.serial);
 }

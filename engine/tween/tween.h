@@ -70,8 +70,8 @@ public:
     // Default true: killed when complete. Ignored inside a sequence (the sequence owns the tween).
     Self SetAutoKill(bool autoKill) const;
     // Callbacks replace the previous one; an empty function clears it.
-    Self OnStart(TweenCallback callback) const;  // first update, after the delay
-    Self OnUpdate(TweenCallback callback) const;  // every update, after the value is written
+    Self OnStart(TweenCallback callback) const;         // first update, after the delay
+    Self OnUpdate(TweenCallback callback) const;        // every update, after the value is written
     Self OnStepComplete(TweenCallback callback) const;  // each completed cycle
     Self OnComplete(TweenCallback callback) const;
     Self OnKill(TweenCallback callback) const;
@@ -90,10 +90,10 @@ public:
     // sequence; Kill drops it from its sequence.
     void Goto(float seconds) const;
 
-    bool IsActive() const;  // alive: not killed
+    bool IsActive() const;   // alive: not killed
     bool IsPlaying() const;  // active, not paused and not complete
     bool IsComplete() const;
-    float Elapsed() const;  // seconds played, loops included, delay excluded
+    float Elapsed() const;   // seconds played, loops included, delay excluded
     float Duration() const;  // seconds of one cycle
     int CompletedLoops() const;
 

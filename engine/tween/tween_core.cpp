@@ -238,8 +238,8 @@ void TweenCore::Invoke(TweenEvent event) {
 
 bool TweenCore::WarnIfNested(const char* operation) const {
     if (!_nested) return false;
-    Log::Warning(fmt::format("Tween: {0} is ignored on a tween inside a sequence; control the sequence instead.",
-                             operation));
+    Log::Warning(
+        fmt::format("Tween: {0} is ignored on a tween inside a sequence; control the sequence instead.", operation));
     return true;
 }
 

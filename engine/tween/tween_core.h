@@ -135,7 +135,7 @@ private:
     Ref<Object> _target;
     std::array<std::shared_ptr<const TweenCallback>, 5> _callbacks;
 
-    double _time = 0.0;  // timeline position, delay included
+    double _time = 0.0;      // timeline position, delay included
     double _position = 0.0;  // shown position, delay excluded, in [0, Total()]
     uint64_t _seekSerial = 0;
     bool _started = false;

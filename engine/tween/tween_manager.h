@@ -37,7 +37,7 @@ private:
 
     World& _world;
     std::vector<std::shared_ptr<detail::TweenCore>> _tweens;  // creation order; nested ones leave at the sweep
-    std::vector<std::shared_ptr<detail::TweenCore>> _dead;  // kept between sweeps for its capacity
+    std::vector<std::shared_ptr<detail::TweenCore>> _dead;    // kept between sweeps for its capacity
 };
 
 }  // namespace engine

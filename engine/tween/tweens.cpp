@@ -43,8 +43,7 @@ TweenHandle MakeValueTween(std::function<float()> getter, std::function<void(flo
                            float duration) {
     return Make(std::move(getter), std::move(setter), endValue, duration);
 }
-TweenHandle MakeValueTween(std::function<int()> getter, std::function<void(int)> setter, int endValue,
-                           float duration) {
+TweenHandle MakeValueTween(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration) {
     return Make(std::move(getter), std::move(setter), endValue, duration);
 }
 TweenHandle MakeValueTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,

@@ -16,14 +16,12 @@ namespace engine {
 
 template <class T>
 concept TweenableValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
-                         std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Color> ||
-                         std::same_as<T, Quaternion>;
+    std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
 
 namespace detail {
 TweenHandle MakeValueTween(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                            float duration);
-TweenHandle MakeValueTween(std::function<int()> getter, std::function<void(int)> setter, int endValue,
-                           float duration);
+TweenHandle MakeValueTween(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration);
 TweenHandle MakeValueTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
                            float duration);
 TweenHandle MakeValueTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
@@ -46,7 +44,7 @@ public:
     // a quaternion tween turns along the shorter arc (unclamped, so overshooting eases overshoot).
     // An empty getter or setter, or no world, logs an error and gives an empty handle.
     template <class Getter, class Setter, class T = std::remove_cvref_t<std::invoke_result_t<Getter&>>>
-        requires TweenableValue<T> && std::invocable<Setter&, T>
+    requires TweenableValue<T> && std::invocable<Setter&, T>
     static TweenHandle To(Getter getter, Setter setter, std::type_identity_t<T> endValue, float duration) {
         return detail::MakeValueTween(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)),
                                       endValue, duration);

@@ -32,8 +32,8 @@ struct TweenMath {
 template <>
 struct TweenMath<int> {
     static int Saturate(int64_t value) {
-        return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     static int Change(int from, int to) { return Saturate(static_cast<int64_t>(to) - from); }
     static int Offset(int value, int change, int64_t times) {

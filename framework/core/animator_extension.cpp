@@ -39,7 +39,8 @@ bool AnimatorExtension::ContainsAnimation(const engine::Animator& animator, std:
     return TryGetAnimation(animator, animationName, clip);
 }
 
-bool AnimatorExtension::ContainsAnimation(const engine::Animator& animator, const engine::AnimationClip& animationClip) {
+bool AnimatorExtension::ContainsAnimation(const engine::Animator& animator,
+                                          const engine::AnimationClip& animationClip) {
     const ClipList clips = ClipsOf(animator);
     return std::any_of(clips.begin(), clips.end(), [&](const auto& clip) { return clip.get() == &animationClip; });
 }

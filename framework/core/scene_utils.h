@@ -25,8 +25,7 @@ public:
     // once, within the starting call.
     static engine::Routine CRUnloadSceneAsync(int sceneBuildIndex, std::function<void()> onUnloadSceneCompleted = {});
     // As by index; an empty name logs "Invalid sceneName: " and ends without the callback.
-    static engine::Routine CRUnloadSceneAsync(std::string sceneName,
-                                              std::function<void()> onUnloadSceneCompleted = {});
+    static engine::Routine CRUnloadSceneAsync(std::string sceneName, std::function<void()> onUnloadSceneCompleted = {});
 };
 
 }  // namespace Mosskit

@@ -39,7 +39,8 @@ Vector2 ScrollRectExtension::CalculateFocusedScrollPosition(const engine::Scroll
     for (int axis = 0; axis < 2; ++axis) {
         const float scaledContent = contentSize[axis] * scale[axis];
         if (!scrolls[axis] || !(viewSize[axis] < scaledContent)) continue;
-        const float focused = (focusPoint[axis] * scale[axis] - viewSize[axis] * 0.5f) / (scaledContent - viewSize[axis]);
+        const float focused =
+            (focusPoint[axis] * scale[axis] - viewSize[axis] * 0.5f) / (scaledContent - viewSize[axis]);
         position[axis] = std::clamp(focused, 0.0f, 1.0f);
     }
     return position;

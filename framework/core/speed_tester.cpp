@@ -3,10 +3,11 @@
 #include "engine/core/static_state.h"
 #include "framework/core/logger.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
 #include <unordered_map>
 
 namespace Mosskit {

@@ -5,8 +5,9 @@
 #include "engine/core/transform.h"
 #include "framework/core/logger.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Mosskit {
 namespace {

@@ -4,8 +4,9 @@
 #include "framework/core/logger.h"
 #include "framework/tables/google_sheet_helper.h"
 
-#include <exception>
 #include <fmt/format.h>
+
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,8 +4,9 @@
 #include "framework/tables/google_sheet_config_so.h"
 #include "framework/tables/google_sheet_helper.h"
 
-#include <exception>
 #include <fmt/format.h>
+
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,8 @@ bool TableFileLoader::Load(GoogleSheetConfigSO<T>& table, std::string_view fileN
     const std::optional<std::string> text = ReadTableText(fileName);
     if (!text) return false;
     try {
-        table.OnSyncedRuntime(GoogleSheetHelper::ParseJsonList<T>(GoogleSheetHelper::ConvertTSVTextToJsonListObject(*text)));
+        table.OnSyncedRuntime(
+            GoogleSheetHelper::ParseJsonList<T>(GoogleSheetHelper::ConvertTSVTextToJsonListObject(*text)));
     } catch (const std::exception& error) {
         Logger::LogError(fmt::format("Table file {0} could not be read: {1}", fileName, error.what()));
         return false;

@@ -1,4 +1,5 @@
 #include "apps/corvane/level_autopilot.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/app/game_content.h"
@@ -18,10 +19,12 @@ TEST_F(LevelAutopilotTest, WinsTheFirstLevelHeadless) {
     Corvane::LoadMainWithLevel(scenes, Corvane::kFirstLevelSceneName);
     auto* autopilot = corvane_app::LevelAutopilot::Spawn();
 
-    ASSERT_TRUE(StepUntil([] {
-        const auto* level = Corvane::GameManager::I();
-        return level != nullptr && level->GameState() == Corvane::EGameState::Win;
-    }, 60 * 120));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const auto* level = Corvane::GameManager::I();
+            return level != nullptr && level->GameState() == Corvane::EGameState::Win;
+        },
+        60 * 120));
     EXPECT_EQ(Corvane::GameManager::I()->EnemyRemainCount(), 0);
     // Three bunkers of 40, 30 and 30 against shells of 10 (the fourth shot of each magazine fires
     // nothing while the first model has no volley): ten hits at the least.

@@ -59,7 +59,7 @@ private:
         Ref<Collider> a, b;
         Ref<Rigidbody> bodyA, bodyB;
         ColliderProxy *proxyA = nullptr, *proxyB = nullptr;  // valid while the pair is tracked (see Forget)
-        Vector3 velocityA{0.0f}, velocityB{0.0f};  // before the step
+        Vector3 velocityA{0.0f}, velocityB{0.0f};            // before the step
         bool trigger = false;
         // Begun by a sweep's hit: the surfaces may only touch, which Bullet keeps no contact for, so
         // the pair is tested anew while Bullet does not report it.

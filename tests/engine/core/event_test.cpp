@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 
 #include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <vector>
 

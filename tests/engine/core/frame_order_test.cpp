@@ -42,8 +42,8 @@ TEST_F(FrameOrderTest, FirstFrameRunsHooksInEngineOrder) {
     EXPECT_TRUE(g_calls.empty());
     engine::Ref<Recorder> ref(recorder);
     Step(1, 0.02f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable",
-                                                 "r.OnDestroy"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
     EXPECT_FALSE(ref);
 }
 

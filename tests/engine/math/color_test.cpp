@@ -50,7 +50,7 @@ TEST(ColorTest, Color32RoundsHalfToEvenAndClamps) {
     };
     // k.5f / 255 times 255 is exactly k.5 in float, so these hit the tie.
     const Case cases[] = {{0.5f / 255.0f, 0}, {1.5f / 255.0f, 2}, {2.5f / 255.0f, 2}, {0.5f, 128},
-                          {-0.2f, 0}, {1.7f, 255}, {NAN, 0}, {1.0f, 255}};
+                          {-0.2f, 0},         {1.7f, 255},        {NAN, 0},           {1.0f, 255}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
         EXPECT_EQ(Color32::FromColor({c.channel, 0, 0, 1}).r, c.expected);

@@ -1,8 +1,8 @@
 #include "engine/math/mathf.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -13,8 +13,8 @@ TEST(MathfTest, RoundingIsHalfToEven) {
         float input;
         int expected;
     };
-    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
-                          {-2.5f, -2}, {2.6f, 3}, {-2.4f, -2}};
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4},  {-0.5f, 0},
+                          {-1.5f, -2}, {-2.5f, -2}, {2.6f, 3}, {-2.4f, -2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(Mathf::RoundToInt(c.input), c.expected);

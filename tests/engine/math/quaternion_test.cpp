@@ -172,14 +172,10 @@ TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
         Vector3 to;
     };
     const Case cases[] = {
-        {"quarter turn", {0, 0, 1}, {1, 0, 0}},
-        {"lengths do not matter", {0, 0, 3}, {0, 2, 2}},
-        {"same direction", {1, 2, 3}, {2, 4, 6}},
-        {"opposite horizontal", {0, 0, 1}, {0, 0, -1}},
-        {"opposite vertical", {0, 1, 0}, {0, -1, 0}},
-        {"opposite along x", {1, 0, 0}, {-1, 0, 0}},
-        {"opposite diagonal", {1, 1, 0}, {-1, -1, 0}},
-        {"nearly opposite", {0, 0, 1}, {1e-4f, 0, -1}},
+        {"quarter turn", {0, 0, 1}, {1, 0, 0}},        {"lengths do not matter", {0, 0, 3}, {0, 2, 2}},
+        {"same direction", {1, 2, 3}, {2, 4, 6}},      {"opposite horizontal", {0, 0, 1}, {0, 0, -1}},
+        {"opposite vertical", {0, 1, 0}, {0, -1, 0}},  {"opposite along x", {1, 0, 0}, {-1, 0, 0}},
+        {"opposite diagonal", {1, 1, 0}, {-1, -1, 0}}, {"nearly opposite", {0, 0, 1}, {1e-4f, 0, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

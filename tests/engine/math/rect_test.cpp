@@ -13,11 +13,8 @@ TEST(RectTest, ContainsIsHalfOpen) {
         bool expected;
     };
     const Case cases[] = {
-        {"minimum corner", {1, 2}, true},
-        {"inside", {3, 4}, true},
-        {"maximum x edge", {5, 3}, false},
-        {"maximum y edge", {2, 5}, false},
-        {"left of it", {0.9f, 3}, false},
+        {"minimum corner", {1, 2}, true},  {"inside", {3, 4}, true},         {"maximum x edge", {5, 3}, false},
+        {"maximum y edge", {2, 5}, false}, {"left of it", {0.9f, 3}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -14,7 +14,8 @@ TEST(Base64Test, EncodesAndDecodesStandardPaddedText) {
         const char* text;
     };
     const Case cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xfb\xff\x00", 3), "+/8A"},
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xfb\xff\x00", 3), "+/8A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

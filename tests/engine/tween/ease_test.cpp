@@ -28,9 +28,9 @@ TEST(EaseTest, MidpointsFollowTheCurves) {
     };
     // Exact in float: powers of a half.
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},     {Ease::OutQuad, 0.5f, 0.75f},  {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::Linear, 0.5f, 0.5f},     {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InQuad, 0.5f, 0.25f},
         {Ease::InOutQuad, 0.5f, 0.5f},  {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InQuart, 0.5f, 0.0625f}, {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InQuart, 0.5f, 0.0625f},   {Ease::OutQuint, 0.5f, 0.96875f},
         {Ease::InOutExpo, 0.5f, 0.5f},  {Ease::InOutBack, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {

@@ -31,11 +31,11 @@ protected:
 TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksPlayAtTheirTimes) {
     float a = 0.0f, b = 0.0f, c = 0.0f, d = 5.0f;
     SequenceHandle sequence = Tweens::Sequence()
-                                  .Append(Linear(a, 1.0f, 1.0f, "a"))    // 0 .. 1
-                                  .Join(Linear(b, 10.0f, 0.5f, "b"))     // 0 .. 0.5
-                                  .AppendInterval(0.5f)                  // 1 .. 1.5
+                                  .Append(Linear(a, 1.0f, 1.0f, "a"))  // 0 .. 1
+                                  .Join(Linear(b, 10.0f, 0.5f, "b"))   // 0 .. 0.5
+                                  .AppendInterval(0.5f)                // 1 .. 1.5
                                   .AppendCallback(Record("at 1.5"))
-                                  .Append(Linear(d, 1.0f, 1.0f, "d"))    // 1.5 .. 2.5
+                                  .Append(Linear(d, 1.0f, 1.0f, "d"))         // 1.5 .. 2.5
                                   .Insert(0.25f, Linear(c, 4.0f, 0.5f, "c"))  // 0.25 .. 0.75
                                   .InsertCallback(0.0f, Record("at 0"))
                                   .OnComplete(Record("sequence"));
@@ -46,11 +46,11 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksPlayAtTheirTimes) {
     };
     const Expected frames[] = {
         {0.25f, 5.0f, 0.0f, 5.0f},  // 0.25: c starts
-        {0.5f, 10.0f, 2.0f, 5.0f},  {0.75f, 10.0f, 4.0f, 5.0f}, {1.0f, 10.0f, 4.0f, 5.0f},
-        {1.0f, 10.0f, 4.0f, 7.0f},  // 1.25: d not reached; the test moves it to 7
-        {1.0f, 10.0f, 4.0f, 7.0f},  // 1.5: d starts and reads 7
-        {1.0f, 10.0f, 4.0f, 5.5f},  {1.0f, 10.0f, 4.0f, 4.0f}, {1.0f, 10.0f, 4.0f, 2.5f},
-        {1.0f, 10.0f, 4.0f, 1.0f},
+        {0.5f, 10.0f, 2.0f, 5.0f}, {0.75f, 10.0f, 4.0f, 5.0f},
+        {1.0f, 10.0f, 4.0f, 5.0f}, {1.0f, 10.0f, 4.0f, 7.0f},  // 1.25: d not reached; the test moves it to 7
+        {1.0f, 10.0f, 4.0f, 7.0f},                             // 1.5: d starts and reads 7
+        {1.0f, 10.0f, 4.0f, 5.5f}, {1.0f, 10.0f, 4.0f, 4.0f},
+        {1.0f, 10.0f, 4.0f, 2.5f}, {1.0f, 10.0f, 4.0f, 1.0f},
     };
     for (size_t i = 0; i < std::size(frames); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i + 1));
@@ -67,12 +67,11 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksPlayAtTheirTimes) {
 
 TEST_F(SequenceTest, NestedTweenKeepsItsOwnEaseAndDelayAndTheNextStartsWhereItEnded) {
     float x = 0.0f;
-    SequenceHandle sequence =
-        Tweens::Sequence()
-            .Append(Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f)
-                        .SetEase(Ease::InQuad)
-                        .SetDelay(0.5f))                // 0 .. 1.5, moving from 0.5
-            .Append(Linear(x, 4.0f, 0.5f));             // 1.5 .. 2, from wherever x is then
+    SequenceHandle sequence = Tweens::Sequence()
+                                  .Append(Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f)
+                                              .SetEase(Ease::InQuad)
+                                              .SetDelay(0.5f))     // 0 .. 1.5, moving from 0.5
+                                  .Append(Linear(x, 4.0f, 0.5f));  // 1.5 .. 2, from wherever x is then
     EXPECT_EQ(sequence.Duration(), 2.0f);
     const float expected[] = {0.0f, 0.0f, 0.0625f, 0.25f, 0.5625f, 1.0f, 2.5f, 4.0f};
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -154,8 +153,8 @@ TEST_F(SequenceTest, KillingTheSequenceWithoutCompletionNeverRunsItsCallback) {
         EXPECT_FALSE(nested.IsActive());
         Step(8, kQuarter);
         EXPECT_EQ(x, complete ? 1.0f : 0.5f);
-        const std::vector<std::string> expected = complete ? std::vector<std::string>{"callback"}
-                                                           : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            complete ? std::vector<std::string>{"callback"} : std::vector<std::string>{};
         EXPECT_EQ(events, expected);
     }
 }
@@ -235,8 +234,7 @@ TEST_F(SequenceTest, RefusesChangesOnceStartedAndTweensThatAlreadyRun) {
 
     Step(1, kQuarter);
     other.Append(Linear(z, 1.0f, 1.0f));
-    EXPECT_EQ(log().Count("Sequence: Append is ignored once the sequence has started or joined another sequence."),
-              1);
+    EXPECT_EQ(log().Count("Sequence: Append is ignored once the sequence has started or joined another sequence."), 1);
     EXPECT_EQ(other.Duration(), 1.0f);
     Step(3, kQuarter);
     EXPECT_EQ(x, 1.0f);  // the refused tween ran on its own

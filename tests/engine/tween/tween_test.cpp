@@ -162,10 +162,10 @@ TEST_F(TweenTest, LoopsRunEachCycleAndEndOnTheRightValue) {
         float value = 0.0f;
         int steps = 0;
         int completes = 0;
-        TweenHandle tween = LinearTween(value, 1.0f, 1.0f)
-                                .SetLoops(c.loops, c.type)
-                                .OnStepComplete([&] { ++steps; })
-                                .OnComplete([&] { ++completes; });
+        TweenHandle tween =
+            LinearTween(value, 1.0f, 1.0f).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+                ++completes;
+            });
         Step(5, kQuarter);
         EXPECT_EQ(value, c.atOneAndAQuarter);
         EXPECT_EQ(tween.CompletedLoops(), 1);
@@ -196,8 +196,7 @@ TEST_F(TweenTest, KillLeavesTheValueAndKillWithCompletionWritesTheEnd) {
         float value = 0.0f;
         int completes = 0;
         int kills = 0;
-        TweenHandle tween =
-            LinearTween(value, 1.0f, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+        TweenHandle tween = LinearTween(value, 1.0f, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
         Step(2, kQuarter);
         tween.Kill(complete);
         EXPECT_EQ(value, complete ? 1.0f : 0.5f);
@@ -382,9 +381,7 @@ TEST_F(TweenTest, RestartFromOnCompleteKeepsTheTweenPlaying) {
 TEST_F(TweenTest, ExceptionFromACallbackIsLoggedAndTheTweenGoesOn) {
     float value = 0.0f;
     int completes = 0;
-    LinearTween(value, 1.0f, 1.0f)
-        .OnUpdate([] { throw std::runtime_error("boom"); })
-        .OnComplete([&] { ++completes; });
+    LinearTween(value, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completes; });
     Step(4, kQuarter);
     EXPECT_EQ(log().Count("Exception: boom"), 4);
     EXPECT_EQ(value, 1.0f);
@@ -397,9 +394,9 @@ TEST_F(TweenTest, IntTweenRoundsTheEasedValueHalfToEven) {
         int expected[4];  // after each quarter second
     };
     const Case cases[] = {
-        {10, {2, 5, 8, 10}},     // 2.5 -> 2, 7.5 -> 8
+        {10, {2, 5, 8, 10}},  // 2.5 -> 2, 7.5 -> 8
         {-10, {-2, -5, -8, -10}},
-        {6, {2, 3, 4, 6}},       // 1.5 -> 2, 4.5 -> 4
+        {6, {2, 3, 4, 6}},  // 1.5 -> 2, 4.5 -> 4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
@@ -486,7 +483,8 @@ TEST_F(TweenTest, DeadHandlesAreHarmlessAndMissingAccessorsAreRefused) {
     noSequence.Append(empty).AppendInterval(1.0f).AppendCallback([] {}).SetLoops(2);
     EXPECT_FALSE(noSequence.IsActive());
 
-    TweenHandle refused = Tweens::To(std::function<float()>{}, [](float) {}, 1.0f, 1.0f);
+    TweenHandle refused = Tweens::To(
+        std::function<float()>{}, [](float) {}, 1.0f, 1.0f);
     EXPECT_FALSE(refused.IsActive());
     EXPECT_EQ(log().Count("Tweens.To: the getter and the setter are required; the tween is not created."), 1);
     EXPECT_EQ(Tweens::ActiveTweenCount(), 0);

@@ -1,6 +1,6 @@
 #include "engine/ui/rect_transform.h"
-#include "engine/content/resources.h"
 
+#include "engine/content/resources.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/ui_fixture.h"
@@ -177,7 +177,8 @@ namespace {
 
 TEST(RectTransformTemplateTest, ViewTemplatesBuildTheirRootWithARect) {
     engine::World world;
-    engine::Resources::RegisterTemplate<engine::RectTransform>("UI/Probe", [](engine::GameObject&, const nlohmann::json&) {});
+    engine::Resources::RegisterTemplate<engine::RectTransform>("UI/Probe",
+                                                               [](engine::GameObject&, const nlohmann::json&) {});
     engine::Resources::RegisterTemplate("Props/Plain", [](engine::GameObject&, const nlohmann::json&) {});
     auto* view = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Probe"));
     auto* prop = engine::Instantiate(*engine::Resources::LoadTemplate("Props/Plain"));

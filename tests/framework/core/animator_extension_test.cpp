@@ -26,9 +26,9 @@ protected:
         controller->parameters = {{"Shoot", Type::Trigger}, {"Speed", Type::Float}};
         // The idle clip plays in two states; the second reload clip only shares the first one's name.
         controller->states = {{"Idle", idle, 1.0f, {}},
-                             {"Guard", idle, 1.0f, {}},
-                             {"Reload", reload, 1.0f, {}},
-                             {"ReloadFast", otherReload, 1.0f, {}}};
+                              {"Guard", idle, 1.0f, {}},
+                              {"Reload", reload, 1.0f, {}},
+                              {"ReloadFast", otherReload, 1.0f, {}}};
         animator->SetController(controller);
     }
     std::shared_ptr<const AnimationClip> idle = Clip("Idle_Loop");
@@ -43,8 +43,8 @@ TEST_F(AnimatorExtensionTest, HasParameterOfTypeNeedsTheExactNameAndType) {
         Type type;
         bool expected;
     } cases[] = {
-        {"Shoot", Type::Trigger, true}, {"Speed", Type::Float, true}, {"Shoot", Type::Bool, false},
-        {"shoot", Type::Trigger, false}, {"Missing", Type::Float, false}, {"", Type::Float, false},
+        {"Shoot", Type::Trigger, true},     {"Speed", Type::Float, true},    {"Shoot", Type::Bool, false},
+        {"shoot", Type::Trigger, false},    {"Missing", Type::Float, false}, {"", Type::Float, false},
         {std::nullopt, Type::Float, false},
     };
     for (const Case& c : cases) {

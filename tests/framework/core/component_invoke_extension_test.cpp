@@ -38,8 +38,10 @@ TEST_F(ComponentInvokeExtensionTest, EachDelayFiresOnItsFrame) {
         {"negative frame count runs within the start", 1.0f,
          [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelayFrame(h, -3, a); }, 0},
         {"two frames", 1.0f, [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelayFrame(h, 2, a); }, 2},
-        {"one second of game time", 1.0f, [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelay(h, 1.0f, a); }, 60},
-        {"game time at half speed", 0.5f, [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelay(h, 1.0f, a); }, 120},
+        {"one second of game time", 1.0f, [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelay(h, 1.0f, a); },
+         60},
+        {"game time at half speed", 0.5f, [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelay(h, 1.0f, a); },
+         120},
         {"game time never passes at scale 0", 0.0f,
          [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelay(h, 1.0f, a); }, -1},
         {"real time ignores scale 0", 0.0f,
@@ -49,7 +51,11 @@ TEST_F(ComponentInvokeExtensionTest, EachDelayFiresOnItsFrame) {
         {"zero real delay waits for the next frame", 1.0f,
          [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelayRealtime(h, 0.0f, a); }, 1},
         {"condition already true is tested from the next frame", 1.0f,
-         [](Host* h, auto a) { ComponentInvokeExtension::InvokeDelayUntil(h, [] { return true; }, a); }, 1},
+         [](Host* h, auto a) {
+             ComponentInvokeExtension::InvokeDelayUntil(
+                 h, [] { return true; }, a);
+         },
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -67,7 +73,8 @@ TEST_F(ComponentInvokeExtensionTest, ConditionIsTestedOncePerFrameUntilItHolds) 
     auto* host = Spawn<Host>();
     int tests = 0;
     int fired = 0;
-    ComponentInvokeExtension::InvokeDelayUntil(host, [&] { return ++tests == 3; }, [&] { ++fired; });
+    ComponentInvokeExtension::InvokeDelayUntil(
+        host, [&] { return ++tests == 3; }, [&] { ++fired; });
     EXPECT_EQ(tests, 0);
     Step(2);
     EXPECT_EQ(tests, 2);

@@ -22,7 +22,8 @@ TEST_F(LoggerTest, FormatsContextAndColour) {
     const Case cases[] = {
         {"plain", "hello", nullptr, std::nullopt, "hello"},
         {"context prefix with one blank", "hello", context, std::nullopt, "[Manager] hello"},
-        {"colour tag, alpha ignored", "hi", nullptr, engine::Color{1.0f, 0.5f, 0.0f, 0.2f}, "<color=#FF8000>hi</color>"},
+        {"colour tag, alpha ignored", "hi", nullptr, engine::Color{1.0f, 0.5f, 0.0f, 0.2f},
+         "<color=#FF8000>hi</color>"},
         {"both", "hi", context, engine::Color{0.0f, 0.0f, 1.0f, 1.0f}, "<color=#0000FF>[Manager] hi</color>"},
         {"missing message writes an empty line", std::nullopt, context, engine::Color{1, 1, 1, 1}, ""},
     };

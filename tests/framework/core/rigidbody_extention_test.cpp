@@ -57,11 +57,17 @@ TEST_F(RigidbodyExtentionTest, RotationSettersWriteTheOtherAnglesBackAsReadInZer
         Op op;
         Vector3 expected;
     } cases[] = {
-        {"SetRotationY after x = -10", {-10, 0, 0}, [](Rigidbody& b) { RigidbodyExtention::SetRotationY(b, 30); },
+        {"SetRotationY after x = -10",
+         {-10, 0, 0},
+         [](Rigidbody& b) { RigidbodyExtention::SetRotationY(b, 30); },
          {350, 30, 0}},
-        {"SetRotationX below zero", {0, 45, 20}, [](Rigidbody& b) { RigidbodyExtention::SetRotationX(b, -30); },
+        {"SetRotationX below zero",
+         {0, 45, 20},
+         [](Rigidbody& b) { RigidbodyExtention::SetRotationX(b, -30); },
          {330, 45, 20}},
-        {"SetRotationZ past a turn", {15, -90, 0}, [](Rigidbody& b) { RigidbodyExtention::SetRotationZ(b, 400); },
+        {"SetRotationZ past a turn",
+         {15, -90, 0},
+         [](Rigidbody& b) { RigidbodyExtention::SetRotationZ(b, 400); },
          {15, 270, 40}},
     };
     for (const Case& c : cases) {

@@ -54,8 +54,7 @@ TEST_F(SpeedTesterTest, RestartLogsOnceAndTheSecondStartWins) {
     SpeedTester::EndTest("t");
     SpeedTester::EndTest("t");  // forgotten after its end
     EXPECT_EQ(log().Messages(), (std::vector<std::string>{"TestID[t] already exist and will be overrided",
-                                                          "TestID[t] end test with 0.25s",
-                                                          "TestID[t] is not exist"}));
+                                                          "TestID[t] end test with 0.25s", "TestID[t] is not exist"}));
 }
 
 }  // namespace

@@ -48,9 +48,8 @@ private:
 class PoolFixture : public testing_support::WorldFixture {
 protected:
     PoolFixture() {
-        engine::Resources::RegisterTemplate("Pool/Shell", [](engine::GameObject& root, const nlohmann::json&) {
-            root.AddComponent<Shell>();
-        });
+        engine::Resources::RegisterTemplate(
+            "Pool/Shell", [](engine::GameObject& root, const nlohmann::json&) { root.AddComponent<Shell>(); });
         engine::Resources::RegisterTemplate("Pool/Bare", [](engine::GameObject&, const nlohmann::json&) {});
         shell = engine::Resources::LoadTemplate("Pool/Shell");
         bare = engine::Resources::LoadTemplate("Pool/Bare");

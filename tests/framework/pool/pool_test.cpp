@@ -25,8 +25,8 @@ TEST_F(PoolTest, CreatedPoolFillsIdleChildrenNamedByIndex) {
         EXPECT_FALSE(child->ActiveSelf());
         EXPECT_EQ(child->GetComponent<Shell>()->Pool(), pool);
     }
-    EXPECT_EQ(NamesOf(pool->IdleObjects()), (Names{"Shell(Clone)_0", "Shell(Clone)_1", "Shell(Clone)_2",
-                                                 "Shell(Clone)_3", "Shell(Clone)_4"}));
+    EXPECT_EQ(NamesOf(pool->IdleObjects()),
+              (Names{"Shell(Clone)_0", "Shell(Clone)_1", "Shell(Clone)_2", "Shell(Clone)_3", "Shell(Clone)_4"}));
     EXPECT_TRUE(log().Entries().empty());
 }
 

@@ -76,9 +76,8 @@ TEST_F(PooledObjectTest, CopyOutlivingItsPoolDestroysItselfOnReturn) {
 }
 
 TEST_F(PooledObjectTest, DefaultHooksRaiseTheEvents) {
-    engine::Resources::RegisterTemplate("Pool/Plain", [](engine::GameObject& root, const nlohmann::json&) {
-        root.AddComponent<PooledObject>();
-    });
+    engine::Resources::RegisterTemplate(
+        "Pool/Plain", [](engine::GameObject& root, const nlohmann::json&) { root.AddComponent<PooledObject>(); });
     Pool* pool = Pool::CreatePool(true, true, 1, engine::Resources::LoadTemplate("Pool/Plain"));
     PooledObject* copy = pool->IdleObjects()[0];
     Names trace;

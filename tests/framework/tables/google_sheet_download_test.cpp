@@ -1,18 +1,17 @@
-#include "framework/tables/google_sheet_config_so.h"
-
 #include "engine/content/json_record.h"
 #include "engine/core/behaviour.h"
 #include "engine/platform/platform.h"
+#include "framework/tables/google_sheet_config_so.h"
 #include "framework/tables/google_sheet_helper.h"
-#include "tests/support/local_http_server.h"
 #include "tests/framework/tables/row_table.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/world_fixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +64,7 @@ protected:
     template <class F>
     bool StepUntilDone(F&& done) {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        return StepUntil([&] { return done() || std::chrono::steady_clock::now() > giveUp; }, INT_MAX, 0.0f) &&
-               done();
+        return StepUntil([&] { return done() || std::chrono::steady_clock::now() > giveUp; }, INT_MAX, 0.0f) && done();
     }
 
     std::string Url() const { return server.BaseUrl() + kTabPath + "?gid=7&format=tsv"; }
@@ -146,9 +144,9 @@ TEST_F(GoogleSheetDownloadTest, SlowTabTimesOutOnTheRealClockWhileFramesGoOn) {
     ASSERT_TRUE(sync.IsCompleted());
     EXPECT_FALSE(sync.Result());
     EXPECT_TRUE(table.Datas().empty());
-    EXPECT_EQ(log().Messages(engine::LogLevel::Error),
-              std::vector<std::string>{"SyncRuntime failed: Sheet download from " + Url() +
-                                       " failed: Request timeout"});
+    EXPECT_EQ(
+        log().Messages(engine::LogLevel::Error),
+        std::vector<std::string>{"SyncRuntime failed: Sheet download from " + Url() + " failed: Request timeout"});
 }
 
 TEST_F(GoogleSheetDownloadTest, GetConfigFaultsWithTheDownloadError) {
@@ -163,8 +161,8 @@ TEST_F(GoogleSheetDownloadTest, GetConfigFaultsWithTheDownloadError) {
 
 TEST_F(GoogleSheetDownloadTest, CachePathsGetBothTextsUnderTheDataFolder) {
     static std::atomic<int> counter{0};
-    const fs::path folder = fs::temp_directory_path() /
-                            ("corvane-sheets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const fs::path folder =
+        fs::temp_directory_path() / ("corvane-sheets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::create_directories(folder);
     engine::PlatformSettings settings;
     settings.dataFolder = folder.string();
