@@ -7,12 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 template <class T>
@@ -77,6 +73,23 @@ bool MemoryPreferenceStore::Save() {
     return true;
 }
 
+namespace {
+
+// The next save would overwrite a file that could not be read: it is moved aside first, so whatever
+// it held can still be recovered by hand. Says what became of it, for the warning.
+std::string SetAsideBeforeStartingEmpty(const std::filesystem::path& path, FileReadFailure failure) {
+    const char* const startingEmpty = "starting with no stored preferences";
+    if (failure == FileReadFailure::NotAFile) return startingEmpty;  // the save cannot replace it either
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) return fmt::format("could not keep it aside ({}); {}", error.message(), startingEmpty);
+    return fmt::format("kept it as \"{}\"; {}", aside.string(), startingEmpty);
+}
+
+}  // namespace
+
 JsonFilePreferenceStore::JsonFilePreferenceStore(std::filesystem::path path) : _path(std::move(path)) { Load(); }
 
 JsonFilePreferenceStore::~JsonFilePreferenceStore() {
@@ -88,14 +101,14 @@ void JsonFilePreferenceStore::Load() {
     if (file.failure == FileReadFailure::Missing) return;
     const std::string where = _path.string();
     if (!file.Read()) {
-        Log::Warning(
-            fmt::format("PlayerPrefs: cannot read \"{}\": {}; starting with no stored preferences", where, file.error));
+        Log::Warning(fmt::format("PlayerPrefs: cannot read \"{}\": {}; {}", where, file.error,
+                                 SetAsideBeforeStartingEmpty(_path, file.failure)));
         return;
     }
     const nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, /*allow_exceptions*/ false);
     if (!document.is_object()) {
-        Log::Warning(fmt::format(
-            "PlayerPrefs: cannot parse \"{}\" as a JSON object; starting with no stored preferences", where));
+        Log::Warning(fmt::format("PlayerPrefs: cannot parse \"{}\" as a JSON object; {}", where,
+                                 SetAsideBeforeStartingEmpty(_path, file.failure)));
         return;
     }
     std::map<std::string, Value, std::less<>> values;

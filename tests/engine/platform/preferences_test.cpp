@@ -142,7 +142,7 @@ TEST(JsonFilePreferenceStoreTest, MissingFileStartsEmptyWithoutAWarning) {
     EXPECT_FALSE(fs::exists(folder.Path()));  // nothing written without a change
 }
 
-TEST(JsonFilePreferenceStoreTest, UnparseableFileStartsEmptyWithOneWarning) {
+TEST(JsonFilePreferenceStoreTest, UnparseableFileIsKeptAsideAndTheStoreStartsEmptyWithOneWarning) {
     struct Case {
         const char* why;
         const char* text;
@@ -160,9 +160,15 @@ TEST(JsonFilePreferenceStoreTest, UnparseableFileStartsEmptyWithOneWarning) {
         WriteFile(path, c.text);
         JsonFilePreferenceStore store(path);
         EXPECT_FALSE(store.HasKey("coin"));
+        const fs::path aside = path.string() + ".damaged";
         EXPECT_EQ(log.Messages(LogLevel::Warning),
                   std::vector<std::string>{"PlayerPrefs: cannot parse \"" + path.string() +
-                                           "\" as a JSON object; starting with no stored preferences"});
+                                           "\" as a JSON object; kept it as \"" + aside.string() +
+                                           "\"; starting with no stored preferences"});
+        // What the file held survives the next save.
+        store.SetInt("coin", 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(ReadFile(aside), c.text);
     }
 }
 
