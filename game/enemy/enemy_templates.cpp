@@ -35,7 +35,7 @@ constexpr float kTwinMuzzleSpacing = 0.35f;
 constexpr float kMuzzleFlashDuration = 0.2f;
 constexpr float kHealthBarHeight = 3.0f;
 
-// A turret slow enough to be dodged by ducking, fast enough to follow the player's tank.
+// Degrees per second: from anywhere in front of the player, on target within a few seconds.
 constexpr float kTurretTurnSpeed = 30.0f;
 
 struct TankKind {
