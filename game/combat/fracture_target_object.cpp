@@ -20,8 +20,11 @@ void FractureTargetObject::InteractExplosion(IExplosionSource& source, float) {
     }
 
     OnPreExplode.Invoke();
-    const engine::Vector3 away = engine::SafeNormalize(source.Position() - Position());
-    kit->forceVector = engine::SafeNormalize(away + engine::Vectors::up);
+    // Fragments fly away from the blast and upwards; a blast straight above would cancel the two,
+    // and then they only fly up.
+    const engine::Vector3 away = engine::SafeNormalize(Position() - source.Position());
+    const engine::Vector3 force = engine::SafeNormalize(away + engine::Vectors::up);
+    kit->forceVector = force == engine::Vector3{} ? engine::Vectors::up : force;
     kit->fragmentCount = _targetFragments;
     if (!kit->FractureObject(gameObject())) return;
     _broken = true;

@@ -54,7 +54,7 @@ TEST_F(FractureTargetObjectTest, BlastBreaksThePropOnceBetweenItsEvents) {
     EXPECT_FALSE(prop->gameObject()->ActiveInHierarchy());
 }
 
-TEST_F(FractureTargetObjectTest, ForceLeansTowardTheSourceAndUp) {
+TEST_F(FractureTargetObjectTest, ForceLeansAwayFromTheSourceAndUp) {
     struct Case {
         engine::Vector3 source;  // the prop sits at the origin
         engine::Vector3 force;
@@ -62,10 +62,10 @@ TEST_F(FractureTargetObjectTest, ForceLeansTowardTheSourceAndUp) {
     };
     const float d = 0.70710677f;
     const Case cases[] = {
-        {{0.0f, 2.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, "straight above: straight up"},
-        {{2.0f, 0.0f, 0.0f}, {d, d, 0.0f}, "to the side: toward it and up"},
-        {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, "on the prop: no direction to it, only up"},
-        {{0.0f, -2.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, "straight below: the two cancel"},
+        {{0.0f, 2.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, "straight above: away and up cancel, so only up"},
+        {{2.0f, 0.0f, 0.0f}, {-d, d, 0.0f}, "to the side: away from it and up"},
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, "on the prop: no direction from it, only up"},
+        {{0.0f, -2.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, "straight below: away is up"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -96,8 +96,10 @@ TEST_F(FractureTargetObjectTest, BrokenOrHiddenPropIgnoresBlastsSilently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         auto* prop = SpawnProp({0.0f, 0.0f, 0.0f});
-        if (c.breakFirst) SourceAt({0.0f, 0.0f, -2.0f})->Explode(nullptr);
-        else prop->gameObject()->SetActive(false);
+        if (c.breakFirst)
+            SourceAt({0.0f, 0.0f, -2.0f})->Explode(nullptr);
+        else
+            prop->gameObject()->SetActive(false);
         if (c.showAgain) prop->gameObject()->SetActive(true);
         const size_t fractures = kit->Fractures().size();
         trace.clear();
