@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/content/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/animator.h"
+#include "game/combat/base_bullet.h"
+#include "game/combat/combat_templates.h"
+#include "game/combat/explosion_source.h"
+#include "game/enemy/enemy_soldier.h"
+#include "game/enemy/enemy_soldier_animation_handler.h"
+#include "game/enemy/enemy_soldier_attack_handler.h"
+#include "game/enemy/enemy_soldier_templates.h"
+#include "game/level/game_info.h"
+#include "game/level/game_layers.h"
+#include "tests/game/player/player_tank_fixture.h"
+#include "tests/support/scripted_random.h"
+
+#include <memory>
+#include <vector>
+
+namespace soldier_testing {
+
+// A blast that does nothing itself, from `position`.
+class TestBlast final : public Corvane::IExplosionSource {
+public:
+    TestBlast(float damage, float force, float radius, engine::Vector3 position)
+        : _damage(damage), _force(force), _radius(radius), _position(position) {}
+    engine::Vector3 Position() const override { return _position; }
+    float Damage() const override { return _damage; }
+    float Force() const override { return _force; }
+    float Radius() const override { return _radius; }
+    bool IsExploded() const override { return false; }
+    void Explode(Corvane::IExplosionInteractable*) override {}
+
+private:
+    float _damage;
+    float _force;
+    float _radius;
+    engine::Vector3 _position;
+};
+
+// A level with its rules (the game's blast and debris layers), gravity and a ground whose top is
+// at y = 0, the player tank of row 0 at (20, 0, 0), the soldier template and a scripted random
+// source (float draws give the random fire delay, int draws the player tank's target point; both
+// default to their minimum). Every rifle bullet fired is recorded in `shots`.
+class SoldierFixture : public player_testing::PlayerTankFixture {
+protected:
+    struct Shot {
+        float time;  // scaled seconds
+        engine::Vector3 position;
+        engine::Vector3 forward;
+        float damage;
+        engine::Transform* owner;
+        Corvane::BaseBullet* bullet;
+    };
+
+    static constexpr engine::Vector3 kSoldierPosition{0.0f, 0.0f, 10.0f};
+
+    SoldierFixture() {
+        auto* rules = Spawn<Corvane::GameInfo>("GameInfo");
+        rules->checkExplosionLM = Corvane::GameLayers::kCheckExplosionMask;
+        rules->explosionPartLM = Corvane::GameLayers::kExplosionPartMask;
+        auto* ground = Spawn<engine::BoxCollider>("Ground");
+        ground->SetSize({60.0f, 1.0f, 60.0f});
+        ground->SetCenter({0.0f, -0.5f, 0.0f});
+        RecordRifleShots();
+        Corvane::RegisterEnemySoldierTemplates();
+        auto source = std::make_unique<testing_support::ScriptedRandom>();
+        random = source.get();
+        engine::Random::SetSource(std::move(source));
+    }
+
+    // A copy of the soldier template at `position`, facing +Z, before its first frame.
+    Corvane::EnemySoldier* SpawnSoldier(const engine::Vector3& position = kSoldierPosition,
+                                        const nlohmann::json& params = nlohmann::json::object()) {
+        engine::GameObject* copy =
+            engine::Instantiate(*engine::Resources::LoadTemplate(Corvane::kEnemySoldierTemplatePath), nullptr, params);
+        copy->transform()->SetPosition(position);
+        return copy->GetComponent<Corvane::EnemySoldier>();
+    }
+
+    static Corvane::EnemySoldierAttackHandler& Gun(Corvane::EnemySoldier& soldier) {
+        return *soldier.GetComponent<Corvane::EnemySoldierAttackHandler>();
+    }
+    static engine::Animator& SoldierAnimator(Corvane::EnemySoldier& soldier) {
+        return *soldier.AnimationHandler()->Animator();
+    }
+
+    static float ScaledTime() { return engine::Time::ScaledTime(); }
+
+    testing_support::ScriptedRandom* random = nullptr;
+    std::vector<Shot> shots;
+
+private:
+    // Wraps the bullet's builder so that every Init of a copy is recorded.
+    void RecordRifleShots() {
+        const engine::Template* original = engine::Resources::LoadTemplate(Corvane::kEnemyRifleBulletTemplatePath);
+        engine::Template::Builder build = original->builder;
+        engine::Resources::RegisterTemplate(Corvane::kEnemyRifleBulletTemplatePath,
+                                            [this, build](engine::GameObject& root, const nlohmann::json& params) {
+                                                build(root, params);
+                                                auto* bullet = root.GetComponent<Corvane::BaseBullet>();
+                                                bullet->OnInit.Add([this, bullet] {
+                                                    const engine::Transform* pose = bullet->transform();
+                                                    shots.push_back({ScaledTime(), pose->Position(), pose->Forward(),
+                                                                     bullet->Damage(), bullet->Owner(), bullet});
+                                                });
+                                            });
+    }
+};
+
+}  // namespace soldier_testing
