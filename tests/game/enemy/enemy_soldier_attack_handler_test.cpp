@@ -37,7 +37,7 @@ TEST_F(EnemySoldierAttackHandlerTest, AimsAndFiresAtTheShootingClipsFireEventOnl
     const float cooldown = Gun(*soldier)._shootCooldown;
 
     StepSeconds(cooldown + 1.0f);
-    EXPECT_TRUE(shots.empty());
+    EXPECT_TRUE(rifleShots.empty());
     EXPECT_TRUE(animator.IsInState("Idle"));
     EXPECT_EQ(soldier->transform()->Forward(), Vector3(0.0f, 0.0f, 1.0f));
 
@@ -50,17 +50,17 @@ TEST_F(EnemySoldierAttackHandlerTest, AimsAndFiresAtTheShootingClipsFireEventOnl
     // The random delay drew 0, so the first shooting animation comes one cooldown into the battle
     // (give or take the frames fire waits to be allowed and the animator to take the trigger).
     EXPECT_NEAR(shootStart - battleStart, cooldown, 1.5f * kMomentTolerance);
-    EXPECT_TRUE(shots.empty());  // not yet: the rifle fires at the clip's event
+    EXPECT_TRUE(rifleShots.empty());  // not yet: the rifle fires at the clip's event
 
     const Vector3 target = tank->GetTargetPos();
-    ASSERT_TRUE(StepUntil([&] { return !shots.empty(); }, 60));
-    EXPECT_NEAR(shots[0].time - shootStart, FireMoment(*soldier), kMomentTolerance);
+    ASSERT_TRUE(StepUntil([&] { return !rifleShots.empty(); }, 60));
+    EXPECT_NEAR(rifleShots[0].shot.time - shootStart, FireMoment(*soldier), kMomentTolerance);
     const Vector3 muzzle = Gun(*soldier)._firePointTf->Position();
-    EXPECT_EQ(shots[0].position, muzzle);
+    EXPECT_EQ(rifleShots[0].shot.position, muzzle);
     const Vector3 aim = engine::SafeNormalize(target - muzzle);
-    EXPECT_NEAR(engine::Dot(shots[0].forward, aim), 1.0f, kDirectionTolerance);
-    EXPECT_EQ(shots[0].owner, soldier->transform());
-    EXPECT_EQ(shots[0].damage, 1.0f);
+    EXPECT_NEAR(engine::Dot(rifleShots[0].shot.forward, aim), 1.0f, kDirectionTolerance);
+    EXPECT_EQ(rifleShots[0].shot.owner, soldier->transform());
+    EXPECT_EQ(rifleShots[0].shot.damage, 1.0f);
     // Turned about the vertical axis only, to face the tank's aim point.
     const Vector3 forward = soldier->transform()->Forward();
     Vector3 toTank = tank->AimTargetPos() - soldier->transform()->Position();
@@ -68,8 +68,8 @@ TEST_F(EnemySoldierAttackHandlerTest, AimsAndFiresAtTheShootingClipsFireEventOnl
     EXPECT_NEAR(forward.y, 0.0f, kDirectionTolerance);
     EXPECT_NEAR(engine::Dot(forward, engine::SafeNormalize(toTank)), 1.0f, kDirectionTolerance);
 
-    ASSERT_TRUE(StepUntil([&] { return shots.size() == 2; }, 600));
-    EXPECT_NEAR(shots[1].time - shots[0].time, cooldown, kMomentTolerance);
+    ASSERT_TRUE(StepUntil([&] { return rifleShots.size() == 2; }, 600));
+    EXPECT_NEAR(rifleShots[1].shot.time - rifleShots[0].shot.time, cooldown, kMomentTolerance);
 
     // Out of the battle with no shooting animation under way: none starts again.
     ASSERT_TRUE(StepUntil([&] { return animator.IsInState("Aim"); }, 60));
@@ -80,7 +80,7 @@ TEST_F(EnemySoldierAttackHandlerTest, AimsAndFiresAtTheShootingClipsFireEventOnl
         shootingAgain = shootingAgain || animator.IsInState("Shoot");
     }
     EXPECT_FALSE(shootingAgain);
-    EXPECT_EQ(shots.size(), 2u);
+    EXPECT_EQ(rifleShots.size(), 2u);
 }
 
 struct OwnColliderCase {
@@ -113,16 +113,16 @@ TEST_F(EnemySoldierAttackHandlerTest, BulletPassesThroughTheSoldiersOwnColliders
         Step();
         const engine::Collider* own = c.inside(*soldier);
         Gun(*soldier)._firePointTf->SetPosition(own->Bounds().center);
-        shots.clear();
+        rifleShots.clear();
 
         soldier->AnimationHandler()->AnimFireTrigger();
-        ASSERT_EQ(shots.size(), 1u);
-        const Corvane::BaseBullet* bullet = shots[0].bullet;
+        ASSERT_EQ(rifleShots.size(), 1u);
+        const Corvane::BaseBullet* bullet = rifleShots[0].bullet;
         StepSeconds(0.2f);
 
         // Still flying, well clear of the soldier.
         EXPECT_TRUE(bullet->gameObject()->ActiveSelf());
-        EXPECT_GT(engine::Distance(bullet->transform()->Position(), shots[0].position), 3.0f);
+        EXPECT_GT(engine::Distance(bullet->transform()->Position(), rifleShots[0].shot.position), 3.0f);
         engine::DestroyImmediate(soldier->gameObject());
     }
 }

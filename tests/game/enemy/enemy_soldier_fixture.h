@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/content/resources.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/math/random.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/animator.h"
 #include "game/combat/base_bullet.h"
 #include "game/combat/combat_templates.h"
@@ -13,12 +12,8 @@
 #include "game/enemy/enemy_soldier_animation_handler.h"
 #include "game/enemy/enemy_soldier_attack_handler.h"
 #include "game/enemy/enemy_soldier_templates.h"
-#include "game/level/game_info.h"
-#include "game/level/game_layers.h"
-#include "tests/game/player/player_tank_fixture.h"
-#include "tests/support/scripted_random.h"
+#include "tests/game/enemy/enemy_fixture.h"
 
-#include <memory>
 #include <vector>
 
 namespace soldier_testing {
@@ -42,44 +37,30 @@ private:
     engine::Vector3 _position;
 };
 
-// A level with its rules (the game's blast and debris layers), gravity and a ground whose top is
-// at y = 0, the player tank of row 0 at (20, 0, 0), the soldier template and a scripted random
-// source (float draws give the random fire delay, int draws the player tank's target point; both
-// default to their minimum). Every rifle bullet fired is recorded in `shots`.
-class SoldierFixture : public player_testing::PlayerTankFixture {
+// The enemy level (EnemyFixture) with the soldier template, gravity back on so ragdolls fall, and
+// a ground whose top is at y = 0. Every rifle bullet fired is recorded in `rifleShots`.
+class SoldierFixture : public enemy_testing::EnemyFixture {
 protected:
-    struct Shot {
-        float time;  // scaled seconds
-        engine::Vector3 position;
-        engine::Vector3 forward;
-        float damage;
-        engine::Transform* owner;
+    struct RifleShot {
+        Shot shot;
         Corvane::BaseBullet* bullet;
     };
 
     static constexpr engine::Vector3 kSoldierPosition{0.0f, 0.0f, 10.0f};
 
     SoldierFixture() {
-        auto* rules = Spawn<Corvane::GameInfo>("GameInfo");
-        rules->checkExplosionLM = Corvane::GameLayers::kCheckExplosionMask;
-        rules->explosionPartLM = Corvane::GameLayers::kExplosionPartMask;
+        engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         auto* ground = Spawn<engine::BoxCollider>("Ground");
         ground->SetSize({60.0f, 1.0f, 60.0f});
         ground->SetCenter({0.0f, -0.5f, 0.0f});
         RecordRifleShots();
         Corvane::RegisterEnemySoldierTemplates();
-        auto source = std::make_unique<testing_support::ScriptedRandom>();
-        random = source.get();
-        engine::Random::SetSource(std::move(source));
     }
 
     // A copy of the soldier template at `position`, facing +Z, before its first frame.
     Corvane::EnemySoldier* SpawnSoldier(const engine::Vector3& position = kSoldierPosition,
                                         const nlohmann::json& params = nlohmann::json::object()) {
-        engine::GameObject* copy =
-            engine::Instantiate(*engine::Resources::LoadTemplate(Corvane::kEnemySoldierTemplatePath), nullptr, params);
-        copy->transform()->SetPosition(position);
-        return copy->GetComponent<Corvane::EnemySoldier>();
+        return SpawnEnemy<Corvane::EnemySoldier>(Corvane::kEnemySoldierTemplatePath, position, 0.0f, params);
     }
 
     static Corvane::EnemySoldierAttackHandler& Gun(Corvane::EnemySoldier& soldier) {
@@ -89,26 +70,24 @@ protected:
         return *soldier.AnimationHandler()->Animator();
     }
 
-    static float ScaledTime() { return engine::Time::ScaledTime(); }
-
-    testing_support::ScriptedRandom* random = nullptr;
-    std::vector<Shot> shots;
+    std::vector<RifleShot> rifleShots;
 
 private:
     // Wraps the bullet's builder so that every Init of a copy is recorded.
     void RecordRifleShots() {
         const engine::Template* original = engine::Resources::LoadTemplate(Corvane::kEnemyRifleBulletTemplatePath);
         engine::Template::Builder build = original->builder;
-        engine::Resources::RegisterTemplate(Corvane::kEnemyRifleBulletTemplatePath,
-                                            [this, build](engine::GameObject& root, const nlohmann::json& params) {
-                                                build(root, params);
-                                                auto* bullet = root.GetComponent<Corvane::BaseBullet>();
-                                                bullet->OnInit.Add([this, bullet] {
-                                                    const engine::Transform* pose = bullet->transform();
-                                                    shots.push_back({ScaledTime(), pose->Position(), pose->Forward(),
-                                                                     bullet->Damage(), bullet->Owner(), bullet});
-                                                });
-                                            });
+        engine::Resources::RegisterTemplate(
+            Corvane::kEnemyRifleBulletTemplatePath,
+            [this, build](engine::GameObject& root, const nlohmann::json& params) {
+                build(root, params);
+                auto* bullet = root.GetComponent<Corvane::BaseBullet>();
+                bullet->OnInit.Add([this, bullet] {
+                    const engine::Transform* pose = bullet->transform();
+                    rifleShots.push_back(
+                        {{ScaledTime(), pose->Position(), pose->Forward(), bullet->Damage(), bullet->Owner()}, bullet});
+                });
+            });
     }
 };
 
