@@ -29,17 +29,17 @@ public:
     // Editor settings. The robot and the animator default to the robot on its own object and the
     // first animator in its children, taken when it wakes.
     engine::Ref<EnemyRobot> _enemy;
-    engine::Ref<engine::Transform> _turretTf;  // the turning turret; none: the robot never aims nor fires
-    float _rotateSpeed = 1.0f;                 // degrees per second
-    engine::Ref<engine::Animator> _animator;   // may be none
-    float _miniGunDamage = 1.0f;               // grows with the level scale on the first frame
-    float _miniGunCooldown = 1.0f;             // seconds between minigun bullets
+    engine::Ref<engine::Transform> _turretTf;               // the turning turret; none: the robot never aims nor fires
+    float _rotateSpeed = 1.0f;                              // degrees per second
+    engine::Ref<engine::Animator> _animator;                // may be none
+    float _miniGunDamage = 1.0f;                            // grows with the level scale on the first frame
+    float _miniGunCooldown = 1.0f;                          // seconds between minigun bullets
     engine::Ref<engine::ParticleSystem> _miniGunMuzzleVFX;  // may be none
-    const engine::Template* _miniGunBullet = nullptr;      // a BaseBullet
+    const engine::Template* _miniGunBullet = nullptr;       // a BaseBullet
     engine::Ref<engine::Transform> _miniGunFirePoint;
-    float _rocketDamage = 2.0f;                // grows with the level scale on the first frame
-    float _rocketCooldown = 1.0f;              // seconds between rocket pairs, counted after the pair
-    float _rocketIntervalBetweenShoot = 0.25f;  // seconds between the two rockets of a pair
+    float _rocketDamage = 2.0f;                       // grows with the level scale on the first frame
+    float _rocketCooldown = 1.0f;                     // seconds between rocket pairs, counted after the pair
+    float _rocketIntervalBetweenShoot = 0.25f;        // seconds between the two rockets of a pair
     const engine::Template* _rocketBullet = nullptr;  // a BaseBullet
     engine::Ref<engine::Transform> _rocket1FirePoint;
     engine::Ref<engine::Transform> _rocket2FirePoint;

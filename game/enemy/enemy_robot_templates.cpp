@@ -79,7 +79,8 @@ engine::BoxCollider* MakeLeg(const char* name, engine::Transform* parent, float 
     flame->SetActive(false);
     move._legRocketVFXs.emplace_back(flame);
 
-    auto* dust = MakePoint("Dust", leg->transform(), {0.0f, 0.0f, 0.0f})->gameObject()->AddComponent<engine::ParticleSystem>();
+    auto* dust =
+        MakePoint("Dust", leg->transform(), {0.0f, 0.0f, 0.0f})->gameObject()->AddComponent<engine::ParticleSystem>();
     dust->playOnAwake = false;
     dust->duration = kDustDuration;
     move._dustVFXs.emplace_back(dust);
@@ -112,7 +113,8 @@ void BuildRobot(engine::GameObject& root, const nlohmann::json& params,
     robot->_health = ReadPositive(params, "health", kHealth);
     robot->_mainColliders = {legLeft, legRight, torsoBox, turretBox};
     robot->_explosionVFXPf = engine::Resources::LoadTemplate(kTankExplosionTemplatePath);
-    robot->_explosionVFXPoint = MakePoint("ExplosionPoint", root.transform(), {0.0f, kLegSize.y + 0.5f * kTorsoSize.y, 0.0f});
+    robot->_explosionVFXPoint =
+        MakePoint("ExplosionPoint", root.transform(), {0.0f, kLegSize.y + 0.5f * kTorsoSize.y, 0.0f});
     robot->_healthBar = MakeHealthBar(root.transform(), kHealthBarHeight);
     robot->_dieSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kRobotDieSoundPath);
     MakePart("Hatch", turret->transform(), {0.0f, kTurretSize.y, 0.0f}, {0.9f, 0.1f, 0.9f}, 20.0f);

@@ -127,7 +127,8 @@ protected:
         parts.attack->_rotateSpeed = 90.0f;
         parts.attack->_miniGunBullet = miniGunTemplate;
         parts.attack->_miniGunFirePoint = MakeMuzzle("MiniGunFirePoint", {0.5f, 0.0f, 1.0f}, parts.turret);
-        parts.attack->_miniGunMuzzleVFX = parts.attack->_miniGunFirePoint->gameObject()->AddComponent<engine::ParticleSystem>();
+        parts.attack->_miniGunMuzzleVFX =
+            parts.attack->_miniGunFirePoint->gameObject()->AddComponent<engine::ParticleSystem>();
         parts.attack->_rocketBullet = rocketTemplate;
         parts.attack->_rocket1FirePoint = MakeMuzzle("Rocket1FirePoint", {-0.5f, 0.0f, 1.0f}, parts.turret);
         parts.attack->_rocket2FirePoint = MakeMuzzle("Rocket2FirePoint", {-0.8f, 0.0f, 1.0f}, parts.turret);
