@@ -27,7 +27,6 @@ void BaseEnemyAttackHandler::Update() {
 }
 
 void BaseEnemyAttackHandler::DelayEnableCanShoot() {
-    StopRoutine(_enableCanShoot);
     const float delay = engine::Random::Range(MIN_DELAY_SHOOT, MAX_DELAY_SHOOT);
     _enableCanShoot = Mosskit::ComponentInvokeExtension::InvokeDelay(this, delay, [this] { _canShoot = true; });
 }

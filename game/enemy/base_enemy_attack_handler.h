@@ -27,7 +27,7 @@ public:
     bool CanShoot() const { return _canShoot; }
 
     // Draws a delay between MIN_DELAY_SHOOT and MAX_DELAY_SHOOT (one float draw) and allows fire
-    // after that much scaled time. A delay still pending is dropped, so only the latest one counts.
+    // after that much scaled time, unless the level leaves Battle first.
     void DelayEnableCanShoot();
 
 protected:
