@@ -8,7 +8,7 @@
 namespace {
 
 using robot_testing::Robot;
-using robot_testing::Shot;
+using robot_testing::RobotShot;
 
 // Robots facing the player's tank from 40 units, turret 2 units above its aim point: within the
 // fire cone from the start.
@@ -31,15 +31,15 @@ TEST_F(RobotAttackTest, FiresOnlyInBattleMiniGunAndRocketPairsOnTheirCooldowns) 
         parts.move->SetEnabled(false);  // the muzzles stay where they are
     });
     Run(3.0f);
-    EXPECT_TRUE(shots.empty()) << "no fire before the battle";
+    EXPECT_TRUE(robotShots.empty()) << "no fire before the battle";
     EXPECT_TRUE(robot.animator->Enabled());
 
-    StartBattle();
+    EnterBattle();
     EXPECT_FALSE(robot.animator->Enabled()) << "the idle animation stops with the battle";
     Run(4.6f);
 
-    const std::vector<Shot> miniGun = ShotsOf("MiniGun");
-    const std::vector<Shot> rockets = ShotsOf("Rocket");
+    const std::vector<RobotShot> miniGun = ShotsOf("MiniGun");
+    const std::vector<RobotShot> rockets = ShotsOf("Rocket");
     // Fire allowed from the first frame; the timers start at their cooldowns.
     ASSERT_GE(miniGun.size(), 5u);
     EXPECT_NEAR(miniGun[0].time - battleAt, 0.5f + kStep, 2.0f * kOneFrame);
@@ -59,9 +59,9 @@ TEST_F(RobotAttackTest, FiresOnlyInBattleMiniGunAndRocketPairsOnTheirCooldowns) 
     EXPECT_NEAR(engine::Distance(rockets[1].position, robot.attack->_rocket2FirePoint->Position()), 0.0f, 1e-4f);
 
     level->SetGameState(Corvane::EGameState::Lose);
-    const size_t fired = shots.size();
+    const size_t fired = robotShots.size();
     Run(5.0f);
-    EXPECT_EQ(shots.size(), fired) << "leaving the battle stops fire at once";
+    EXPECT_EQ(robotShots.size(), fired) << "leaving the battle stops fire at once";
 }
 
 TEST_F(RobotAttackTest, RocketsOfAPairAimAtFreshTargets) {
@@ -72,10 +72,10 @@ TEST_F(RobotAttackTest, RocketsOfAPairAimAtFreshTargets) {
     });
     random->QueueInt(1);
     random->QueueInt(2);
-    StartBattle();
+    EnterBattle();
     Run(0.5f);
 
-    const std::vector<Shot> rockets = ShotsOf("Rocket");
+    const std::vector<RobotShot> rockets = ShotsOf("Rocket");
     ASSERT_GE(rockets.size(), 2u);
     const auto& hits = tank->_hitTargets;
     EXPECT_LT(Degrees(rockets[0].forward, hits[1]->Position() - rockets[0].position), 0.01f);
@@ -90,16 +90,16 @@ TEST_F(RobotAttackTest, TurretTurnedAwayTurnsBeforeItFires) {
         parts.attack->_rotateSpeed = 30.0f;
         parts.attack->_miniGunCooldown = 0.1f;
     });
-    StartBattle();
+    EnterBattle();
     Run(1.0f);
-    EXPECT_TRUE(shots.empty());
+    EXPECT_TRUE(robotShots.empty());
     EXPECT_GT(Degrees(robot.turret->Forward(), engine::Vectors::right), 25.0f) << "it turns meanwhile";
 
     Run(3.0f);
-    ASSERT_FALSE(shots.empty());
+    ASSERT_FALSE(robotShots.empty());
     const float cone = std::acos(0.98f) * 57.29578f;
     const float expected = (90.0f - cone) / 30.0f;  // the aim point's small pitch only shortens it
-    EXPECT_NEAR(shots[0].time - battleAt, expected, 0.1f);
+    EXPECT_NEAR(robotShots[0].time - battleAt, expected, 0.1f);
 }
 
 TEST_F(RobotAttackTest, WeaponDamageGrowsWithTheLevelScale) {
@@ -109,7 +109,7 @@ TEST_F(RobotAttackTest, WeaponDamageGrowsWithTheLevelScale) {
         parts.attack->_miniGunCooldown = 0.2f;
         parts.attack->_rocketCooldown = 0.2f;
     });
-    StartBattle();
+    EnterBattle();
     Run(1.0f);
 
     ASSERT_FALSE(ShotsOf("MiniGun").empty());
@@ -124,7 +124,7 @@ TEST_F(RobotAttackTest, SecondRocketIsDroppedWhenTheRobotDiesFirst) {
         parts.attack->_miniGunCooldown = 100.0f;
         parts.attack->_rocketCooldown = 0.1f;
     });
-    StartBattle();
+    EnterBattle();
     ASSERT_TRUE(StepUntil([&] { return !ShotsOf("Rocket").empty(); }, 100, kStep));
 
     robot.robot->Die();

@@ -1,59 +1,37 @@
 #pragma once
 
+#include "engine/content/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "engine/math/random.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "game/combat/base_bullet.h"
-#include "game/combat/pooled_particle_effect.h"
+#include "game/combat/combat_templates.h"
 #include "game/enemy/enemy_robot.h"
 #include "game/enemy/enemy_robot_attack_handler.h"
 #include "game/enemy/enemy_robot_move_handler.h"
+#include "game/enemy/enemy_robot_templates.h"
 #include "game/enemy/health_bar.h"
-#include "game/level/game_info.h"
 #include "game/level/game_layers.h"
-#include "tests/game/player/player_tank_fixture.h"
-#include "tests/support/scripted_random.h"
+#include "tests/game/enemy/enemy_fixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace robot_testing {
 
-// One bullet as it left a muzzle.
-struct Shot {
+// One robot bullet as it left a muzzle.
+struct RobotShot {
     std::string weapon;  // "MiniGun" or "Rocket"
     float time;          // scaled time of the launch
     engine::Vector3 position;
     engine::Vector3 forward;
     float damage;
     std::string owner;  // name of the owner's object
-};
-
-// A plain bullet that reports every launch.
-class RecordingBullet final : public Corvane::BaseBullet {
-public:
-    std::string weapon;
-    std::vector<Shot>* shots = nullptr;
-
-protected:
-    void Awake() override {
-        BaseBullet::Awake();
-        OnInit.Add([this] {
-            if (shots == nullptr) return;
-            const engine::Transform* owner = Owner();
-            shots->push_back({weapon, engine::Time::ScaledTime(), transform()->Position(), transform()->Forward(),
-                              Damage(), owner != nullptr ? owner->gameObject()->Name() : std::string("none")});
-        });
-    }
 };
 
 // A robot built piece by piece, every part reachable.
@@ -70,13 +48,13 @@ struct Robot {
     float Height() const { return body->Position().y; }
 };
 
-// A level in Neutral with the player's tank (PlayerTankFixture: the tank at (20, 0, 0), its aim
-// point 1 unit up), blasts searching the enemy layers, and scripted random draws (fire allowed
-// right after the battle starts unless a test queues a delay; targets the first of each list
-// unless a test queues others). MakeRobot builds a robot from the handlers' defaults except
-// where a test changes them before it wakes; its bullets report to `shots`. Frames are one
-// physics step long.
-class RobotFixture : public player_testing::PlayerTankFixture {
+// The enemies' level (EnemyFixture: rules, the player's tank at (20, 0, 0), scripted random draws
+// that allow fire right after the battle starts and aim at the first target point unless a test
+// queues others) with the robot template. MakeRobot builds a robot piece by piece from the
+// handlers' defaults, except where a test changes them before it wakes; it fires the game's
+// minigun bullets and rockets, whose launches land in `robotShots`. Frames are one physics step
+// long.
+class RobotFixture : public enemy_testing::EnemyFixture {
 protected:
     static constexpr float kStep = 0.02f;
     // Straight ahead of the player's tank, facing it.
@@ -85,16 +63,9 @@ protected:
     static constexpr float kTurretHeight = 3.0f;
 
     RobotFixture() {
-        engine::Physics::SetGravity({0.0f, 0.0f, 0.0f});
-        auto randomSource = std::make_unique<testing_support::ScriptedRandom>();
-        random = randomSource.get();
-        engine::Random::SetSource(std::move(randomSource));
-        info = Spawn<Corvane::GameInfo>("GameInfo");
-        info->checkExplosionLM = Corvane::GameLayers::kCheckExplosionMask;
-        info->explosionPartLM = Corvane::GameLayers::kExplosionPartMask;
-        miniGunTemplate = RegisterBullet("Test/MiniGunBullet", "MiniGun");
-        rocketTemplate = RegisterBullet("Test/Rocket", "Rocket");
-        explosionTemplate = RegisterExplosion();
+        Corvane::RegisterEnemyRobotTemplates();
+        RecordLaunches(Corvane::kEnemyMiniGunBulletTemplatePath, "MiniGun");
+        RecordLaunches(Corvane::kEnemyRocketTemplatePath, "Rocket");
     }
 
     // `configure` runs on the robot before it wakes, to change its editor settings.
@@ -114,7 +85,7 @@ protected:
         parts.robot = root->AddComponent<Corvane::EnemyRobot>();
         parts.robot->_health = 3.0f;
         parts.robot->_mainColliders = {hull};
-        parts.robot->_explosionVFXPf = explosionTemplate;
+        parts.robot->_explosionVFXPf = engine::Resources::LoadTemplate(Corvane::kTankExplosionTemplatePath);
         parts.robot->_healthBar = MakeHealthBar(*root);
 
         engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
@@ -125,11 +96,11 @@ protected:
         parts.attack = root->AddComponent<Corvane::EnemyRobotAttackHandler>();
         parts.attack->_turretTf = parts.turret;
         parts.attack->_rotateSpeed = 90.0f;
-        parts.attack->_miniGunBullet = miniGunTemplate;
+        parts.attack->_miniGunBullet = engine::Resources::LoadTemplate(Corvane::kEnemyMiniGunBulletTemplatePath);
         parts.attack->_miniGunFirePoint = MakeMuzzle("MiniGunFirePoint", {0.5f, 0.0f, 1.0f}, parts.turret);
         parts.attack->_miniGunMuzzleVFX =
             parts.attack->_miniGunFirePoint->gameObject()->AddComponent<engine::ParticleSystem>();
-        parts.attack->_rocketBullet = rocketTemplate;
+        parts.attack->_rocketBullet = engine::Resources::LoadTemplate(Corvane::kEnemyRocketTemplatePath);
         parts.attack->_rocket1FirePoint = MakeMuzzle("Rocket1FirePoint", {-0.5f, 0.0f, 1.0f}, parts.turret);
         parts.attack->_rocket2FirePoint = MakeMuzzle("Rocket2FirePoint", {-0.8f, 0.0f, 1.0f}, parts.turret);
 
@@ -154,8 +125,8 @@ protected:
         return MakeRobot(std::move(name), position, yawDegrees, [](Robot&) {});
     }
 
-    // The level in battle; fire is allowed from the next frame (no delay queued).
-    void StartBattle() {
+    // The level, already started, in battle; fire is allowed from the next frame (no delay queued).
+    void EnterBattle() {
         level->Battle();
         battleAt = engine::Time::ScaledTime();
     }
@@ -163,41 +134,32 @@ protected:
     // Seconds since the battle started.
     float SinceBattle() const { return engine::Time::ScaledTime() - battleAt; }
 
-    std::vector<Shot> ShotsOf(const std::string& weapon) const {
-        std::vector<Shot> found;
-        for (const Shot& shot : shots)
+    std::vector<RobotShot> ShotsOf(const std::string& weapon) const {
+        std::vector<RobotShot> found;
+        for (const RobotShot& shot : robotShots)
             if (shot.weapon == weapon) found.push_back(shot);
         return found;
     }
 
-    testing_support::ScriptedRandom* random = nullptr;
-    Corvane::GameInfo* info = nullptr;
-    const engine::Template* miniGunTemplate = nullptr;
-    const engine::Template* rocketTemplate = nullptr;
-    const engine::Template* explosionTemplate = nullptr;
-    std::vector<Shot> shots;
+    std::vector<RobotShot> robotShots;
     float battleAt = 0.0f;
 
 private:
-    const engine::Template* RegisterBullet(const std::string& path, std::string weapon) {
-        engine::Resources::RegisterTemplate(path, [this, weapon](engine::GameObject& root, const nlohmann::json&) {
-            root.SetLayer(Corvane::GameLayers::kProjectile);
-            root.AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
-            root.AddComponent<engine::Rigidbody>()->SetUseGravity(false);
-            auto* bullet = root.AddComponent<RecordingBullet>();
-            bullet->_speed = 30.0f;
-            bullet->weapon = weapon;
-            bullet->shots = &shots;
-        });
-        return engine::Resources::LoadTemplate(path);
-    }
-
-    static const engine::Template* RegisterExplosion() {
-        engine::Resources::RegisterTemplate("Test/Explosion", [](engine::GameObject& root, const nlohmann::json&) {
-            root.AddComponent<engine::ParticleSystem>()->duration = 1.0f;
-            root.AddComponent<Corvane::PooledParticleEffect>();
-        });
-        return engine::Resources::LoadTemplate("Test/Explosion");
+    // Wraps the bullet's builder so that every launch of a copy is recorded.
+    void RecordLaunches(const char* path, std::string weapon) {
+        const engine::Template::Builder build = engine::Resources::LoadTemplate(path)->builder;
+        engine::Resources::RegisterTemplate(
+            path, [this, build, weapon](engine::GameObject& root, const nlohmann::json& params) {
+                build(root, params);
+                auto* bullet = root.GetComponent<Corvane::BaseBullet>();
+                bullet->OnInit.Add([this, bullet, weapon] {
+                    const engine::Transform* pose = bullet->transform();
+                    const engine::Transform* owner = bullet->Owner();
+                    robotShots.push_back({weapon, engine::Time::ScaledTime(), pose->Position(), pose->Forward(),
+                                          bullet->Damage(),
+                                          owner != nullptr ? owner->gameObject()->Name() : std::string("none")});
+                });
+            });
     }
 
     static engine::Transform* MakeMuzzle(const char* name, const engine::Vector3& local, engine::Transform* turret) {

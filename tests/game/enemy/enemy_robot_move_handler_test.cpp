@@ -55,7 +55,7 @@ TEST_F(RobotMoveTest, StaysOnTheGroundUntilTheBattle) {
 TEST_F(RobotMoveTest, CycleRisesHoversLandsHardAndRepeats) {
     StartLevel();
     Robot robot = MakeRobot();
-    StartBattle();
+    EnterBattle();
 
     struct Checkpoint {
         float at;  // seconds since the battle started
@@ -91,7 +91,7 @@ TEST_F(RobotMoveTest, CycleRisesHoversLandsHardAndRepeats) {
 TEST_F(RobotMoveTest, CycleGoesOnAfterALossAndAReviveStartsNoSecondOne) {
     StartLevel();
     Robot robot = MakeRobot();
-    StartBattle();
+    EnterBattle();
     Run(2.0f);
     level->SetGameState(Corvane::EGameState::Lose);
     RunUntilSinceBattle(3.04f);
@@ -107,7 +107,7 @@ TEST_F(RobotMoveTest, CycleGoesOnAfterALossAndAReviveStartsNoSecondOne) {
 TEST_F(RobotMoveTest, DeathStopsTheCycleAndPutsTheFlamesOut) {
     StartLevel();
     Robot robot = MakeRobot();
-    StartBattle();
+    EnterBattle();
     RunUntilSinceBattle(5.0f);
     ASSERT_TRUE(FlamesOn(robot));
     const float height = robot.Height();
@@ -124,7 +124,7 @@ TEST_F(RobotMoveTest, DeathStopsTheCycleAndPutsTheFlamesOut) {
 TEST_F(RobotMoveTest, GroundIsTakenWhereTheRobotStandsWhenEnabled) {
     StartLevel();
     Robot robot = MakeRobot("Robot", {20.0f, 6.0f, 40.0f}, kFacingTank);
-    StartBattle();
+    EnterBattle();
 
     RunUntilSinceBattle(8.04f);
     EXPECT_NEAR(robot.Height(), 20.0f, kOneFrameBehind);

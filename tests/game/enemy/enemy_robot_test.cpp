@@ -2,7 +2,6 @@
 #include "engine/audio/audio_source.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/audio/sound_so.h"
-#include "game/combat/explosion_source.h"
 #include "tests/game/enemy/enemy_robot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +12,7 @@ namespace {
 
 using robot_testing::Robot;
 
-// A blast of a fixed damage that does nothing itself.
-class FixedBlast final : public Corvane::IExplosionSource {
-public:
-    explicit FixedBlast(float damage) : _damage(damage) {}
-    engine::Vector3 Position() const override { return engine::Vectors::zero; }
-    float Damage() const override { return _damage; }
-    float Force() const override { return 0.0f; }
-    float Radius() const override { return 1.0f; }
-    bool IsExploded() const override { return false; }
-    void Explode(Corvane::IExplosionInteractable*) override {}
-
-private:
-    float _damage;
-};
+using enemy_testing::FixedBlast;
 
 class EnemyRobotTest : public robot_testing::RobotFixture {
 protected:
