@@ -40,7 +40,7 @@ constexpr float kMuzzleReach = 2.6f;
 constexpr float kTwinMuzzleSpacing = 0.35f;
 constexpr float kHealthBarHeight = 3.0f;
 
-// A turret slow enough to be dodged by ducking, fast enough to follow the player's tank.
+// Degrees per second: from anywhere in front of the player, on target within a few seconds.
 constexpr float kTurretTurnSpeed = 30.0f;
 
 struct TankKind {
