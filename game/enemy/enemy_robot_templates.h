@@ -11,7 +11,7 @@ inline constexpr const char* kRobotDieSoundPath = "Sounds/RobotDie";
 // - "Enemies/Robot": a walker on the enemy layer with a kinematic main body, standing on its
 //   origin: two legs with rocket flames and landing dust at their feet, a torso, and a turning
 //   turret carrying a minigun ("Game/EnemyMiniGunBullet") and two rocket tubes
-//   ("Game/EnemyRocket"); an idle animation until the battle, a health bar, two leg plates and a
+//   ("Game/EnemyRocket"); an idle animation until the battle, a health bar, two side plates and a
 //   hatch thrown off at death, the "Game/TankExplosion" effect and the "Sounds/RobotDie" sound.
 // Params, all optional:
 //   "health": blasts it takes to die, the same on every level (default 3);
