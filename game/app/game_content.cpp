@@ -26,8 +26,8 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
 
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();
-    RegisterCombatTemplates();
     RegisterSkillTemplates();
+    RegisterCombatTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath)) RegisterPlayerTankTemplates(*tanks);
 
     scenes.RegisterScene(kMainSceneName, [](engine::Scene&) { BuildMainScene(); });
