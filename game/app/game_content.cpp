@@ -16,6 +16,7 @@
 #include "game/player/player_tank_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
+#include "game/skill/skill_templates.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
 
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();
+    RegisterSkillTemplates();
     RegisterCombatTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
