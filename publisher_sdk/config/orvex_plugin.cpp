@@ -5,8 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/sdk/debug_console.h"
+#include "publisher_sdk/ads/orvex_support_ads.h"
 #include "publisher_sdk/backend/orvex_http_support.h"
 #include "publisher_sdk/config/advertise_id_manager.h"
+#include "publisher_sdk/config/orvex_config.h"
 
 #include <memory>
 
@@ -16,8 +19,23 @@ void OrvexPlugin::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root, const nlohmann::json&) {
         root.AddComponent<OrvexHttpSupport>();
         root.AddComponent<AdvertiseIdManager>();
+        root.AddComponent<Ads::OrvexSupportAds>();
     });
+    engine::DebugConsole::RegisterTemplate();
 }
+
+namespace {
+
+void OpenDebugConsole() {
+    const engine::Template* console = engine::Resources::LoadTemplate(engine::DebugConsole::kTemplatePath);
+    if (console == nullptr) {
+        engine::Log::Error("OrvexPlugin: the debug console's template is not in the resources");
+        return;
+    }
+    engine::Instantiate(*console);
+}
+
+}  // namespace
 
 engine::GameObject* OrvexPlugin::InitializeOnLoad() {
     const engine::Template* plugin = engine::Resources::LoadTemplate(kTemplatePath);
@@ -27,6 +45,8 @@ engine::GameObject* OrvexPlugin::InitializeOnLoad() {
     }
     engine::GameObject* copy = engine::Instantiate(*plugin);
     if (copy != nullptr) engine::DontDestroyOnLoad(copy);
+    const std::shared_ptr<OrvexConfig> config = OrvexConfig::Instance();
+    if (config && config->isDebugMode) OpenDebugConsole();
     return copy;
 }
 
