@@ -2,6 +2,8 @@
 
 #include "engine/async/task.h"
 #include "engine/core/event.h"
+#include "publisher_sdk/ads/orvex_resutl_ads.h"
+#include "publisher_sdk/ads/orvex_support_ads.h"
 #include "publisher_sdk/backend/orvex_result_request.h"
 
 #include <functional>
@@ -11,8 +13,11 @@ namespace Orvex::SDK {
 
 class OrvexUser;
 
-// The one static entry point through which a game uses the SDK. Every member forwards; errors
-// raised by the operation forwarded to pass through to the caller. Main thread only.
+// The one static entry point through which a game uses the SDK: login, the player record, the
+// three kinds of ad and the offerwall, the banner and the internet-connection events. Every member
+// forwards to the transport, the login state or the ad manager; errors raised by the operation
+// forwarded to pass through to the caller. Its one state of its own is the position of the last
+// banner it asked for. Main thread only.
 class OrvexSupport final {
 public:
     OrvexSupport() = delete;
@@ -25,6 +30,20 @@ public:
     // The player record; null before the first successful login.
     static OrvexUser* GetUser();
     static bool IsLoggeds();
+
+    // The ad manager's shows: a rewarded video whose reward the backend confirms, an interstitial,
+    // the offerwall.
+    static engine::Task<Ads::OrvexResutlAds> ShowVideoRewardAsync(Ads::RewardAdsPosition position);
+    static engine::Task<bool> ShowInterstitialAdAsync();
+    static engine::Task<bool> ShowTapJoyAsync();
+    static bool IsRewardedVideoAvailable();
+    // Shows the banner loaded at `position`; otherwise destroys a banner loaded elsewhere and loads
+    // one at `position`. Asking again while that load is pending loads another.
+    static void ShowBanner(Ads::OrvexBannerPosition position);
+    // The position of the banner last loaded through ShowBanner; 0 before the first.
+    static Ads::OrvexBannerPosition bannerPosition();
+    static bool IsLoadBanner();
+    static bool IsBannerDisplay();
 
     // The transport's internet probe. Each throws std::runtime_error until the transport has woken.
     static bool IsInternetConnected();
