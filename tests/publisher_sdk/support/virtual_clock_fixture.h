@@ -4,34 +4,34 @@
 #include "tests/publisher_sdk/support/sdk_fixture.h"
 #include "tests/publisher_sdk/support/virtual_wall_clock.h"
 
-#include <chrono>
-
 namespace sdk_testing {
 
-// The SDK's world against the local backend server with both on the virtual clock: the wall
-// clock (token expiry) and the server's clock (its tokens and its arrival log) follow the world's
-// real time. Time moves in frames of kFrame and stands still while a web request is in flight, so
-// a request arrives at the virtual time it was sent and the arrival log shows exact waits.
-class VirtualClockFixture : public SdkFixture {
+// One of the SDK's test worlds (SdkFixture or a fixture built on it) with the local backend server
+// on the virtual clock: the wall clock (token expiry) and the server's clock (its tokens and its
+// arrival log) follow the world's real time. Time moves in frames of kFrame and stands still while
+// a web request is in flight, so a request arrives at the virtual time it was sent and the arrival
+// log shows exact waits.
+template <class Base>
+class WithVirtualClock : public Base {
 protected:
-    VirtualClockFixture() { server.SetClock(wallClock.ServerClock()); }
+    WithVirtualClock() { this->server.SetClock(wallClock.ServerClock()); }
 
     // Steps until `done` holds or `seconds` of virtual time have passed; true when it held. A
     // request that the server takes more than 10 s of wall-clock time to answer fails the test.
     template <class F>
     bool StepVirtualUntil(F&& done, double seconds) {
-        const double end = world().GetClock().realTime + seconds;
+        const double end = this->world().GetClock().realTime + seconds;
         while (!done()) {
-            if (engine::WebRequests* requests = world().FindSystem<engine::WebRequests>();
+            if (engine::WebRequests* requests = this->world().template FindSystem<engine::WebRequests>();
                 requests != nullptr && requests->PendingCount() > 0) {
-                if (!StepUntilDone([&] { return requests->PendingCount() == 0; })) {
+                if (!this->StepUntilDone([&] { return requests->PendingCount() == 0; })) {
                     ADD_FAILURE() << "a web request did not end";
                     return false;
                 }
                 continue;
             }
-            if (world().GetClock().realTime >= end - 1e-6) return false;
-            Step(1, kFrame);
+            if (this->world().GetClock().realTime >= end - 1e-6) return false;
+            this->Step(1, Base::kFrame);
         }
         return true;
     }
@@ -47,10 +47,12 @@ protected:
         }
         return task.Result();
     }
-    // Seconds of the server's clock.
-    double ServerNow() const { return wallClock.UnixSeconds(); }
+    // The server's clock at a moment of the world's real-time clock.
+    double ServerTimeAt(double realTime) const { return wallClock.UnixSecondsAt(realTime); }
 
-    VirtualWallClock& wallClock = world().System<VirtualWallClock>();
+    VirtualWallClock& wallClock = this->world().template System<VirtualWallClock>();
 };
+
+using VirtualClockFixture = WithVirtualClock<SdkFixture>;
 
 }  // namespace sdk_testing

@@ -25,6 +25,8 @@ public:
     // For BackendServer::SetClock. It stays valid after the world has gone.
     testing_support::HttpClock ServerClock() const;
     double UnixSeconds() const { return _now->load(); }
+    // The Unix seconds the clock gives at a moment of the world's real-time clock.
+    double UnixSecondsAt(double realTime) const { return _origin + realTime; }
 
 private:
     void Publish();
