@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "publisher_sdk/backend/orvex_user.h"
+#include "tests/publisher_sdk/ads/ads_fixture.h"
 #include "tests/publisher_sdk/support/sdk_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,31 @@
 namespace {
 
 using Orvex::SDK::OrvexSupport;
+using Orvex::SDK::Ads::OrvexBannerPosition;
 
 class OrvexSupportTest : public sdk_testing::SdkFixture {};
+
+class OrvexSupportBannerTest : public sdk_testing::AdsFixture {
+protected:
+    OrvexSupportBannerTest() { StartAds(); }
+
+    // The mediation network's banner calls, each as its name and arguments.
+    std::vector<std::string> BannerCalls() const {
+        std::vector<std::string> calls;
+        for (const auto& call : mediation.Calls()) {
+            if (call.name.find("Banner") == std::string::npos) continue;
+            std::string line = call.name;
+            for (const auto& arg : call.args) line += " " + arg;
+            calls.push_back(line);
+        }
+        return calls;
+    }
+    void ShowLoadedBanner(OrvexBannerPosition position) {
+        OrvexSupport::ShowBanner(position);
+        Step(1, 0.0f);  // the load's answer
+        mediation.ClearCalls();
+    }
+};
 
 TEST_F(OrvexSupportTest, NoRecordAndNotLoggedBeforeTheFirstLogin) {
     EXPECT_EQ(OrvexSupport::GetUser(), nullptr);
@@ -72,6 +96,46 @@ TEST_F(OrvexSupportTest, InternetMembersFailWithoutTheTransport) {
     EXPECT_THROW(OrvexSupport::IsInternetConnected(), std::runtime_error);
     EXPECT_THROW(OrvexSupport::onInternetConnected(), std::runtime_error);
     EXPECT_THROW(OrvexSupport::SetOnInternetDisconnected([] {}), std::runtime_error);
+}
+
+TEST_F(OrvexSupportBannerTest, FirstBannerIsLoadedThenTheSamePositionOnlyShowsIt) {
+    EXPECT_EQ(static_cast<int32_t>(OrvexSupport::bannerPosition()), 0);
+
+    OrvexSupport::ShowBanner(OrvexBannerPosition::BOTTOM);
+    Step(1, 0.0f);
+    const bool loaded = OrvexSupport::IsLoadBanner() && OrvexSupport::IsBannerDisplay();
+    OrvexSupport::ShowBanner(OrvexBannerPosition::BOTTOM);
+
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(BannerCalls(), (std::vector<std::string>{"LoadBanner 320x50 2", "DisplayBanner"}));
+    EXPECT_EQ(OrvexSupport::bannerPosition(), OrvexBannerPosition::BOTTOM);
+}
+
+TEST_F(OrvexSupportBannerTest, OtherPositionDestroysTheLoadedBannerAndLoadsAnother) {
+    ShowLoadedBanner(OrvexBannerPosition::BOTTOM);
+
+    OrvexSupport::ShowBanner(OrvexBannerPosition::TOP);
+
+    EXPECT_EQ(BannerCalls(), (std::vector<std::string>{"DestroyBanner", "LoadBanner 320x50 1"}));
+    EXPECT_EQ(OrvexSupport::bannerPosition(), OrvexBannerPosition::TOP);
+    EXPECT_TRUE(OrvexSupport::IsLoadBanner());  // until the new banner's events arrive
+}
+
+TEST_F(OrvexSupportBannerTest, AskingAgainWhileTheLoadIsPendingLoadsAgain) {
+    OrvexSupport::ShowBanner(OrvexBannerPosition::BOTTOM);
+    OrvexSupport::ShowBanner(OrvexBannerPosition::BOTTOM);
+
+    EXPECT_EQ(BannerCalls(), (std::vector<std::string>{"LoadBanner 320x50 2", "LoadBanner 320x50 2"}));
+}
+
+TEST_F(OrvexSupportBannerTest, HiddenBannerIsShownAgainWithoutALoad) {
+    ShowLoadedBanner(OrvexBannerPosition::BOTTOM);
+    Orvex::SDK::Ads::OrvexSupportAds::HideBannerAd();
+
+    OrvexSupport::ShowBanner(OrvexBannerPosition::BOTTOM);
+
+    EXPECT_EQ(BannerCalls(), (std::vector<std::string>{"HideBanner", "DisplayBanner"}));
+    EXPECT_TRUE(OrvexSupport::IsBannerDisplay());
 }
 
 }  // namespace
