@@ -99,7 +99,7 @@ engine::Task<OrvexResutlAds> OrvexSupportAds::ShowRewardAdsAsync(RewardAdsPositi
         engine::Log::Warning("A rewarded video is already being shown; this call ends without one");
         co_return OrvexResutlAds{};
     }
-    const auto call = std::make_shared<RewardedCall>();
+    auto call = std::make_shared<RewardedCall>();
     CurrentCall() = call;
     const engine::Task<OrvexResutlAds> completion = call->done.GetTask();
     try {
@@ -119,6 +119,9 @@ engine::Task<OrvexResutlAds> OrvexSupportAds::ShowRewardAdsAsync(RewardAdsPositi
         engine::Log::Error(ErrorText(std::current_exception()));
         call->Complete({});
     }
+    // Only the slots and the confirmation may keep the call from here: this frame, waiting on the
+    // call's completion, must not keep it too, or an unfinished call would never be freed.
+    call.reset();
     co_return co_await completion;
 }
 
