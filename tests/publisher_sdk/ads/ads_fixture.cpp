@@ -30,11 +30,4 @@ void AdsFixture::StartAds() {
     Step(1, 0.0f);  // the connect's answer
 }
 
-std::vector<std::string> AdsFixture::MediationCallNames() const {
-    std::vector<std::string> names;
-    for (const auto& call : mediation.Calls())
-        if (call.name != "IsInterstitialReady" && call.name != "IsRewardedVideoAvailable") names.push_back(call.name);
-    return names;
-}
-
 }  // namespace sdk_testing

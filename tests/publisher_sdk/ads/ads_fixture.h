@@ -5,9 +5,6 @@
 #include "publisher_sdk/ads/orvex_support_ads.h"
 #include "tests/publisher_sdk/support/sdk_fixture.h"
 
-#include <string>
-#include <vector>
-
 namespace sdk_testing {
 
 // The SDK's world with the ad manager on the plugin object, both simulated networks answering in
@@ -24,8 +21,6 @@ protected:
 
     // Logs in, so the networks start, and lets the offerwall network connect.
     void StartAds();
-    // The names of the mediation network's calls, in order, the readiness tests left out.
-    std::vector<std::string> MediationCallNames() const;
 
     engine::SimulatedMediationNetwork& mediation = engine::SimulatedMediationNetwork::Current();
     engine::SimulatedOfferwallNetwork& offerwall = engine::SimulatedOfferwallNetwork::Current();

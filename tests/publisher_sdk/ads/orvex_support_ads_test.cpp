@@ -4,7 +4,6 @@
 #include "engine/platform/platform.h"
 #include "engine/sdk/advertising_id_client.h"
 #include "publisher_sdk/backend/orvex_http_support.h"
-#include "publisher_sdk/backend/orvex_login_support.h"
 #include "tests/publisher_sdk/ads/ads_fixture.h"
 
 #include <string>
