@@ -3,6 +3,7 @@
 #include "engine/async/routine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/safe_call.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -61,6 +62,12 @@ bool ApplySettings(const DiagnosticsOptions& options) {
     return true;
 }
 
+// A button that acts at once has no routine to wait for.
+engine::RoutineHandle Now(const std::function<void()>& press) {
+    press();
+    return {};
+}
+
 // Presses each button once its previous one has ended (or has run for the step limit) and logs the
 // screen's text after it.
 void PressButtons(const std::vector<std::string>& buttons, Test& screen, const engine::Label& label,
@@ -69,20 +76,22 @@ void PressButtons(const std::vector<std::string>& buttons, Test& screen, const e
         {"Login", [&] { return screen.Login(); }},
         {"ShowISVideo", [&] { return screen.ShowISVideo(); }},
         {"ShowTapjoyVideo", [&] { return screen.ShowTapjoyVideo(); }},
-        {"ShowUser", [&] { return screen.ShowUser(), engine::RoutineHandle(); }},
+        {"ShowUser", [&] { return Now([&] { screen.ShowUser(); }); }},
         {"ReceivedReward", [&] { return screen.ReceivedReward(); }},
-        {"GetData", [&] { return screen.GetData(), engine::RoutineHandle(); }},
+        {"GetData", [&] { return Now([&] { screen.GetData(); }); }},
         {"SetData", [&] { return screen.SetData(); }},
         {"GetAdsId", [&] { return screen.GetAdsId(); }},
-        {"ShowToken", [&] { return screen.ShowToken(), engine::RoutineHandle(); }},
-        {"ShowBanner", [&] { return screen.ShowBanner(), engine::RoutineHandle(); }},
+        {"ShowToken", [&] { return Now([&] { screen.ShowToken(); }); }},
+        {"ShowBanner", [&] { return Now([&] { screen.ShowBanner(); }); }},
         {"ShowInterstitial", [&] { return screen.ShowInterstitial(); }},
-        {"HideBanner", [&] { return screen.HideBanner(), engine::RoutineHandle(); }},
+        {"HideBanner", [&] { return Now([&] { screen.HideBanner(); }); }},
     };
     engine::World& world = engine::World::Current();
     for (const std::string& button : buttons) {
         engine::Log::Info("Button " + button);
-        const engine::RoutineHandle routine = actions.at(button)();
+        // A button's error ends only that button, as on the device's screen.
+        engine::RoutineHandle routine;
+        engine::SafeCall(nullptr, [&] { routine = actions.at(button)(); });
         const double deadline = world.GetClock().realTime + Orvex::SDK::kSelfTestStepLimitSeconds;
         frames.Until([&] { return !routine.IsRunning() || world.GetClock().realTime >= deadline; });
         engine::Log::Info("Text: " + label.text);
