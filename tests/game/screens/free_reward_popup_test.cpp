@@ -142,6 +142,20 @@ TEST_F(FreeRewardPopupTest, OfferwallButtonShowsTheOfferwallUnderTheCircleThenRe
     EXPECT_EQ(Clicks(), 0);
 }
 
+TEST_F(FreeRewardPopupTest, AnErrorReloadingTheRecordAfterTheOfferwallIsLoggedAsAFailureAndTheCircleCloses) {
+    StartAds();
+    server.AnswerNonJson("GET", "/api/v1/user/info");  // the reload throws on the reply
+    ui->Open("FreeRewardPopup");
+
+    Click("FreeRewardPopup/TapjoyButton");
+    WaitForTheCircleToClose();
+
+    const std::vector<std::string> lines = BridgeLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "RefreshUser");
+    EXPECT_TRUE(lines[3].starts_with("RefreshUser fail! ")) << lines[3];
+}
+
 TEST_F(FreeRewardPopupTest, BackButtonClicksAndParksThePopup) {
     auto* popup = ui->Open<Corvane::FreeRewardPopup>("FreeRewardPopup");
 
