@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "framework/core/index_out_of_range.h"
 #include "framework/core/observable_value.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace Mosskit {
-
-namespace detail {
-[[noreturn]] inline void ThrowIndexOutOfRange(int index, size_t count) {
-    throw std::out_of_range("Index " + std::to_string(index) + " is out of range for a list of " +
-                            std::to_string(count) + " elements.");
-}
-}  // namespace detail
 
 // A read-only, live view of one list object: it shows every later change to that object, also after
 // an ObservableList has moved on to another backing list.

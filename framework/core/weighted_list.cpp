@@ -89,10 +89,6 @@ void CheckWeightOfAll(int32_t weight, WeightErrorHandlingType rule) {
 
 void ThrowItemNotFound() { throw std::out_of_range("The item is not in the list."); }
 
-void ThrowIndexOutOfRange(int index, size_t count) {
-    throw std::out_of_range(fmt::format("Index {0} is out of range for a list of {1} items.", index, count));
-}
-
 std::shared_ptr<engine::RandomSource> SharedRandomSource() {
     static const auto source = std::make_shared<SharedGenerator>();
     return source;

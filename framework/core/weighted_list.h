@@ -3,6 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/type_name.h"
 #include "engine/math/random.h"
+#include "framework/core/index_out_of_range.h"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,6 @@ int32_t FixWeight(int64_t weight, WeightErrorHandlingType rule);
 void CheckWeightToAll(int64_t weight, int32_t minWeight, WeightErrorHandlingType rule);
 void CheckWeightOfAll(int32_t weight, WeightErrorHandlingType rule);
 [[noreturn]] void ThrowItemNotFound();
-[[noreturn]] void ThrowIndexOutOfRange(int index, size_t count);
 // Draws from the engine's shared generator (engine::Random).
 std::shared_ptr<engine::RandomSource> SharedRandomSource();
 }  // namespace detail
@@ -87,7 +87,7 @@ public:
     // Applies to later changes; stored weights stay as they are.
     void SetBadWeightErrorHandling(WeightErrorHandlingType rule) { _badWeightErrorHandling = rule; }
 
-    // The drawn item; the element type's default when the list is empty.
+    // The drawn item, valid until the next change; the element type's default when the list is empty.
     const T& Next() const {
         static const T kNone{};
         if (_list.empty()) return kNone;

@@ -167,12 +167,14 @@ TEST(WeightedListTest, RejectedChangesLeaveTheListAsItWas) {
         {"Remove of an absent item", [](auto& l) { l.Remove("z"); }, "The item is not in the list."},
         {"SetWeight of an absent item", [](auto& l) { l.SetWeight("z", 5); }, "The item is not in the list."},
         {"GetWeightOf an absent item", [](auto& l) { l.GetWeightOf("z"); }, "The item is not in the list."},
-        {"RemoveAt", [](auto& l) { l.RemoveAt(2); }, "Index 2 is out of range for a list of 2 items."},
-        {"Insert past the end", [](auto& l) { l.Insert(3, "c", 1); }, "Index 3 is out of range for a list of 2 items."},
+        {"RemoveAt", [](auto& l) { l.RemoveAt(2); }, "Index 2 is out of range for a list of 2 elements."},
+        {"Insert past the end", [](auto& l) { l.Insert(3, "c", 1); },
+         "Index 3 is out of range for a list of 2 elements."},
         {"SetWeightAtIndex", [](auto& l) { l.SetWeightAtIndex(-1, 1); },
-         "Index -1 is out of range for a list of 2 items."},
-        {"GetWeightAtIndex", [](auto& l) { l.GetWeightAtIndex(2); }, "Index 2 is out of range for a list of 2 items."},
-        {"indexer", [](auto& l) { (void)l[2]; }, "Index 2 is out of range for a list of 2 items."},
+         "Index -1 is out of range for a list of 2 elements."},
+        {"GetWeightAtIndex", [](auto& l) { l.GetWeightAtIndex(2); },
+         "Index 2 is out of range for a list of 2 elements."},
+        {"indexer", [](auto& l) { (void)l[2]; }, "Index 2 is out of range for a list of 2 elements."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
