@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/json_record.h"
 #include "engine/core/event.h"
 #include "framework/core/index_out_of_range.h"
 #include "framework/core/observable_value.h"
@@ -183,5 +184,23 @@ private:
 
     std::shared_ptr<List> _list;
 };
+
+// A list kept as a field of a saved record is written as its items ("_list"); reading it gives the
+// holder a new backing list without an announcement, as a freshly loaded field would be.
+template <class T>
+void EngineJsonWriteFields(std::string& out, const ObservableList<T>& holder) {
+    std::vector<T> items;
+    items.reserve(static_cast<size_t>(holder.Count()));
+    for (int i = 0; i < holder.Count(); ++i) items.push_back(holder[i]);
+    bool first = true;
+    engine::json_record::detail::AppendMember(out, first, "_list", items);
+}
+template <class T>
+void EngineJsonReadFields(const nlohmann::ordered_json& object, ObservableList<T>& holder) {
+    auto items = std::make_shared<std::vector<T>>();
+    for (int i = 0; i < holder.Count(); ++i) items->push_back(holder[i]);
+    engine::json_record::detail::ReadMember(object, "_list", *items);
+    holder.SetListWithoutNotify(std::move(items));
+}
 
 }  // namespace Mosskit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/json_record.h"
 #include "engine/core/event.h"
 
 #include <utility>
@@ -52,5 +53,19 @@ public:
 private:
     T _value{};
 };
+
+// A holder kept as a field of a saved record is written as its value ("_value"); reading it stores
+// the value without an announcement, as a freshly loaded field would be.
+template <class T>
+void EngineJsonWriteFields(std::string& out, const ObservableValue<T>& holder) {
+    bool first = true;
+    engine::json_record::detail::AppendMember(out, first, "_value", holder.Value());
+}
+template <class T>
+void EngineJsonReadFields(const nlohmann::ordered_json& object, ObservableValue<T>& holder) {
+    T value = holder.Value();
+    engine::json_record::detail::ReadMember(object, "_value", value);
+    holder.SetWithoutNotify(std::move(value));
+}
 
 }  // namespace Mosskit

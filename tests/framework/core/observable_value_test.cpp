@@ -1,5 +1,7 @@
 #include "framework/core/observable_value.h"
 
+#include "framework/core/observable_list.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +80,37 @@ TEST(ObservableValueTest, HandlerExceptionReachesTheWriterWithTheValueStored) {
 
     EXPECT_THROW(holder.SetValue(4), std::runtime_error);
     EXPECT_EQ(holder.Value(), 4);
+}
+
+// A saved record holding both kinds as fields, as a component or an asset would.
+struct Progress {
+    Mosskit::ObservableValue<int> coins;
+    Mosskit::ObservableList<std::string> unlocked;
+};
+ENGINE_JSON_RECORD(Progress, coins, unlocked)
+
+TEST(ObservableValueTest, HoldersInARecordAreWrittenAsTheirContentsAndReadBackWithoutAnnouncing) {
+    Progress saved;
+    saved.coins.SetValue(120);
+    saved.unlocked.Add("red");
+    saved.unlocked.Add("camo");
+    const std::string text = ToJson(saved);
+    EXPECT_EQ(text, R"({"coins":{"_value":120},"unlocked":{"_list":["red","camo"]}})");
+
+    Progress loaded;
+    int announced = 0;
+    loaded.coins.OnValueChanged.Add([&](const int&) { ++announced; });
+    loaded.unlocked.OnListChanged.Add([&](auto&&, auto&&) { ++announced; });
+    ASSERT_TRUE(FromJson(text, loaded));
+    EXPECT_EQ(loaded.coins.Value(), 120);
+    ASSERT_EQ(loaded.unlocked.Count(), 2);
+    EXPECT_EQ(loaded.unlocked[1], "camo");
+    EXPECT_EQ(announced, 0);
+
+    // Members missing from the text leave the fields as they were.
+    ASSERT_TRUE(FromJson(R"({"coins":{}})", loaded));
+    EXPECT_EQ(loaded.coins.Value(), 120);
+    EXPECT_EQ(loaded.unlocked.Count(), 2);
 }
 
 }  // namespace
