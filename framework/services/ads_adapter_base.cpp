@@ -6,6 +6,8 @@
 #include "framework/services/ads_callback_listener.h"
 #include "framework/services/ads_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
