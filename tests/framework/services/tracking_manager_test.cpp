@@ -1,6 +1,7 @@
 #include "framework/services/tracking_manager.h"
 
 #include "engine/core/game_object.h"
+#include "framework/services/ads_records.h"
 #include "framework/services/iap_revenue_data.h"
 #include "framework/services/tracking_adapters.h"
 #include "tests/support/world_fixture.h"
@@ -67,6 +68,11 @@ public:
 IAPRevenueData Purchase(std::string token = "tok-0001") {
     return IAPRevenueData("gems_100", "USD", std::decimal::make_decimal128(199LL, -2), "GPA.1234", std::move(token),
                           "Shop");
+}
+
+Mosskit::Ads::AdsRevenueData Impression() {
+    return Mosskit::Ads::AdsRevenueData("AppLovin", "network", "inter_main", "INTER", 0.0125, "USD", "Normal", "exact",
+                                        "VN", std::nullopt, Mosskit::Ads::EAdsType::Inter);
 }
 
 class TrackingManagerTest : public testing_support::WorldFixture {
@@ -202,6 +208,21 @@ TEST_F(TrackingManagerTest, AKindOrNoneRoutesToOneAdapter) {
 
     EXPECT_EQ(journal, (std::vector<std::string>{"Adjust event tutorial", "Firebase iap gems_100 purchase"}));
     EXPECT_EQ(first, firebase);
+}
+
+TEST_F(TrackingManagerTest, PaidImpressionsReachInitialisedAdaptersWithoutALogLine) {
+    AddRecorder("Firebase", ETrackingAdapterType::FirebaseAnalytics);
+    AddRecorder("Idle", ETrackingAdapterType::AppsFlyer, /*ready*/ false);
+    AddRecorder("Adjust", ETrackingAdapterType::Adjust);
+    auto* manager = Wake();
+    manager->Init();
+
+    manager->TrackAdImpression("ad_impression", Impression());
+    manager->TrackAdImpression("ad_impression", Impression(), ETrackingAdapterType::AppsFlyer);
+
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Firebase impression ad_impression", "Adjust impression ad_impression"}));
+    EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(TrackingManagerTest, PurchasesReachTheServiceWithoutALogLineAndTheTokenIsNeverLogged) {
