@@ -14,7 +14,8 @@ namespace Mosskit::Tracking {
 
 // The one facade for analytics: a scene manager that, when it wakes, registers the adapters on its
 // own object and its active descendants, one per kind in the engine's component order, and routes
-// each report to every adapter (None) or to the adapter of one kind. Reports to an adapter that is
+// each report to every adapter (None) or to the adapter of one kind. A second adapter of a kind is
+// logged as an error and left out. Reports to an adapter that is
 // not initialised are dropped without a word. With DeviceInfo::IsNoTracking every call does nothing.
 // A destroyed adapter counts as never registered.
 class TrackingManager final : public SingletonMono<TrackingManager> {

@@ -1,13 +1,18 @@
 #include "framework/services/iap_product_so.h"
 
+#include "framework/services/iap_manager.h"
+#include "tests/support/world_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Mosskit::IAP::IAPManager;
 using Mosskit::IAP::IAPProductSO;
 
 // A culture that writes a decimal comma and groups thousands with a point.
@@ -69,6 +74,19 @@ TEST(IAPProductSOTest, EveryWriteRaisesTheEventAlsoWithTheSameText) {
     product.SetPriceString("");
 
     EXPECT_EQ(raised, (std::vector<std::string>{"$1.99", "$1.99", ""}));
+}
+
+class IAPManagerTest : public testing_support::WorldFixture {};
+
+TEST_F(IAPManagerTest, HoldsTheProductAssetsItWasGiven) {
+    auto product = std::make_shared<IAPProductSO>();
+    product->id = "gems_100";
+    auto* manager = Spawn<IAPManager>("IAPManager");
+    EXPECT_TRUE(manager->_iapProductSOs.empty());
+    manager->_iapProductSOs.push_back(product);
+
+    ASSERT_EQ(IAPManager::I(), manager);
+    EXPECT_EQ(IAPManager::I()->_iapProductSOs.front()->id, "gems_100");
 }
 
 }  // namespace
