@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/static_state.h"
+#include "publisher_sdk/ads/orvex_resutl_ads.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,23 @@ public:
     static bool IsInterstitialReady();
     void LoadInterstitialAd();
     static bool IsRewardedVideoAvailable();
+
+    // Rewarded videos (orvex_support_ads_rewarded.cpp). The awaitable show reports `position` to
+    // the backend, shows a video and, once the network reports the reward, polls the backend 2, 7,
+    // 12, 17 and 22 s of real time after that event until it confirms the reward; a confirmation
+    // reloads the player record, then completes the call with a success. Every call completes
+    // once, with false when the report fails, no video is available, the show fails, the video
+    // closes without a reward (a reward may still come kRewardAfterCloseGraceSeconds later), the
+    // fifth poll is unconfirmed or an error occurs; a second call while one is outstanding
+    // completes with false at once and leaves the first alone.
+    static constexpr float kRewardAfterCloseGraceSeconds = 1.0f;
+    static engine::Task<OrvexResutlAds> ShowRewardAdsAsync(RewardAdsPosition position);
+    // Shows a rewarded video when one is available; otherwise invokes
+    // rewardedVideoOnAdShowFailedEvent, then logs "không có video".
+    static void ShowRewardAds();
+    // Waits a frame, then invokes rewardedVideoOnAdRewardedEvent, as the network would after an
+    // earned reward.
+    void EditorDelayAds();
 
     // Interstitials. The plain show answers at once whether one was ready and its show asked for;
     // without one it logs "Không có video" and invokes interstitialOnAdShowFailedEvent. The
@@ -150,6 +168,7 @@ private:
     template <class F>
     void ForEachOfferwallRelay(F&& each);
     void UnregisterRelays();
+    engine::Routine DelayAds();
     // Invokes a copy of the slot's action, when it holds one: the action may assign its own slot
     // while it runs.
     static void InvokeSlot(const Action& slot);

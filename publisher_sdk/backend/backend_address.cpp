@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace Orvex::SDK {
 namespace {
@@ -18,31 +19,35 @@ bool IsLoopbackHost(std::string_view host) {
     return lower == "127.0.0.1" || lower == "[::1]" || lower == "localhost";
 }
 
-}  // namespace
+struct ParsedAddress {
+    std::string scheme;  // lower case
+    std::string_view host;
+};
 
-bool IsAllowedAddress(std::string_view address, std::string& reason) {
+// The scheme and host of an http or https address; nullopt, with `reason`, for anything else.
+std::optional<ParsedAddress> ParseAddress(std::string_view address, std::string& reason) {
     if (address.empty()) {
         reason = "the address is empty";
-        return false;
+        return std::nullopt;
     }
     for (char c : address) {
         const auto code = static_cast<unsigned char>(c);
         if (code <= ' ' || code >= 127) {
             reason = "the address holds a space, a control or a non-ASCII character";
-            return false;
+            return std::nullopt;
         }
     }
     const size_t schemeEnd = address.find("://");
     const std::string scheme = schemeEnd == std::string_view::npos ? "" : Lower(address.substr(0, schemeEnd));
     if (scheme != "https" && scheme != "http") {
         reason = "the address is neither https nor http";
-        return false;
+        return std::nullopt;
     }
     const std::string_view rest = address.substr(schemeEnd + 3);
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     if (authority.find('@') != std::string_view::npos) {
         reason = "the address carries a user name or password";
-        return false;
+        return std::nullopt;
     }
     std::string_view host = authority;
     std::string_view port;
@@ -50,7 +55,7 @@ bool IsAllowedAddress(std::string_view address, std::string& reason) {
         const size_t close = host.find(']');
         if (close == std::string_view::npos) {
             reason = "the address has a malformed host";
-            return false;
+            return std::nullopt;
         }
         port = host.substr(close + 1);
         host = host.substr(0, close + 1);
@@ -60,18 +65,32 @@ bool IsAllowedAddress(std::string_view address, std::string& reason) {
     }
     if (host.empty()) {
         reason = "the address has no host";
-        return false;
+        return std::nullopt;
     }
     if (!port.empty() && (port.size() < 2 || port.front() != ':' ||
                           !std::all_of(port.begin() + 1, port.end(), [](char c) { return c >= '0' && c <= '9'; }))) {
         reason = "the address has a malformed port";
-        return false;
+        return std::nullopt;
     }
-    if (scheme == "http" && !IsLoopbackHost(host)) {
+    return ParsedAddress{scheme, host};
+}
+
+}  // namespace
+
+bool IsAllowedAddress(std::string_view address, std::string& reason) {
+    const std::optional<ParsedAddress> parsed = ParseAddress(address, reason);
+    if (!parsed) return false;
+    if (parsed->scheme == "http" && !IsLoopbackHost(parsed->host)) {
         reason = "plain http is allowed only to a loopback address";
         return false;
     }
     return true;
+}
+
+bool IsLoopbackAddress(std::string_view address) {
+    std::string reason;
+    const std::optional<ParsedAddress> parsed = ParseAddress(address, reason);
+    return parsed && IsLoopbackHost(parsed->host);
 }
 
 }  // namespace Orvex::SDK

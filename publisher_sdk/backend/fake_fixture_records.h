@@ -49,7 +49,10 @@ struct DataManager {
     int32_t exp = 0;
     int32_t level = 0;
 
-    std::string ToString() const { return fmt::format("name = {0}, coin = {1}, exp = {2}, level = {3}", name, coin, exp, level); }
+    std::string ToString() const {
+        return fmt::format("name = {0}, coin = {1}, exp = {2}, level = {3}", name, coin, exp, level);
+    }
 };
+ENGINE_JSON_RECORD(DataManager, name, coin, exp, level)
 
 }  // namespace Orvex::SDK

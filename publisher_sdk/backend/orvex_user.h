@@ -101,8 +101,8 @@ public:
     // its event) and uploads the record.
     engine::Task<void> ResetData();
 
-    // The configuration member `key` converted to T; T's default (or nullopt for a record) when
-    // the member is missing. Any error is logged and gives the default too.
+    // The configuration member `key` converted to T; T's default (nullopt for a string, a list or
+    // a record) when the member is missing. Any error is logged and gives the default too.
     template <class T>
     GameConfigValue<T> GetConfig(std::string_view key) const;
     // The whole configuration read into a record; an error is logged and gives nullopt.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -49,8 +50,8 @@ std::optional<std::string> FromBase64Url(std::string text) {
     return engine::Base64Decode(text);
 }
 
-int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+double SystemUnixSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 HttpReply Envelope(Json data, bool isSuccess, std::string code, std::string message) {
@@ -80,7 +81,8 @@ std::optional<int32_t> IntMember(const Json& body, const char* name) {
         if (std::in_range<int32_t>(it->get<uint64_t>())) return static_cast<int32_t>(it->get<uint64_t>());
         return std::nullopt;
     }
-    if (it->is_number_integer() && std::in_range<int32_t>(it->get<int64_t>())) return static_cast<int32_t>(it->get<int64_t>());
+    if (it->is_number_integer() && std::in_range<int32_t>(it->get<int64_t>()))
+        return static_cast<int32_t>(it->get<int64_t>());
     return std::nullopt;
 }
 
@@ -92,10 +94,10 @@ std::optional<std::string> Base64Member(const Json& body, const char* name) {
 
 }  // namespace
 
-BackendServer::BackendServer() {
-    Serve("POST", "/api/v1/user/login", false, [this](const HttpRequestRecord& request, BackendPlayer*) {
-        return Login(request);
-    });
+BackendServer::BackendServer() : _clock(SystemUnixSeconds) {
+    _http.SetClock(SystemUnixSeconds);
+    Serve("POST", "/api/v1/user/login", false,
+          [this](const HttpRequestRecord& request, BackendPlayer*) { return Login(request); });
     Serve("GET", "/api/v1/user/info", true, [this](const HttpRequestRecord&, BackendPlayer* player) {
         return Envelope(PlayerJson(*player, std::nullopt), true, "LOGIN_SUCCESS", "Login success ");
     });
@@ -112,9 +114,8 @@ BackendServer::BackendServer() {
             return AddCounter(request, *player, name);
         });
     }
-    Serve("PUT", "/api/v1/user", true, [this](const HttpRequestRecord& request, BackendPlayer* player) {
-        return SaveAll(request, *player);
-    });
+    Serve("PUT", "/api/v1/user", true,
+          [this](const HttpRequestRecord& request, BackendPlayer* player) { return SaveAll(request, *player); });
     Serve("PUT", "/api/v1/user/sync", true, [](const HttpRequestRecord& request, BackendPlayer* player) {
         const std::optional<Json> body = ParseBody(request.body);
         if (!body) return HttpReply{400, "", {}};
@@ -140,12 +141,10 @@ BackendServer::BackendServer() {
         _pollsSinceTypeAds[player->id] = 0;
         return Updated(Json::object());
     });
-    Serve("GET", "/api/v1/user/reward", true, [this](const HttpRequestRecord&, BackendPlayer* player) {
-        return PollReward(*player);
-    });
-    Serve("POST", "/api/v1/user/reward/received", true, [this](const HttpRequestRecord& request, BackendPlayer* player) {
-        return ClaimReward(request, *player);
-    });
+    Serve("GET", "/api/v1/user/reward", true,
+          [this](const HttpRequestRecord&, BackendPlayer* player) { return PollReward(*player); });
+    Serve("POST", "/api/v1/user/reward/received", true,
+          [this](const HttpRequestRecord& request, BackendPlayer* player) { return ClaimReward(request, *player); });
     _http.Route("GET", "/probe", [this](const HttpRequestRecord&) {
         std::lock_guard lock(_mutex);
         return HttpReply{_probeStatus, "", {}};
@@ -175,11 +174,20 @@ void BackendServer::SeedPlayer(BackendPlayer player) {
     _players.push_back(std::move(player));
 }
 
-std::optional<BackendPlayer> BackendServer::Player(const std::string& gamePackageId, const std::string& deviceId) const {
+std::optional<BackendPlayer> BackendServer::Player(const std::string& gamePackageId,
+                                                   const std::string& deviceId) const {
     std::lock_guard lock(_mutex);
     for (const BackendPlayer& player : _players)
         if (player.gamePackageId == gamePackageId && player.deviceId == deviceId) return player;
     return std::nullopt;
+}
+
+void BackendServer::SetClock(HttpClock unixSeconds) {
+    {
+        std::lock_guard lock(_mutex);
+        _clock = unixSeconds;
+    }
+    _http.SetClock(std::move(unixSeconds));
 }
 
 void BackendServer::SetTokenTtlSeconds(int64_t seconds) {
@@ -224,7 +232,8 @@ void BackendServer::FailRoute(std::string method, std::string path, int status, 
 }
 
 void BackendServer::DelayRoute(std::string method, std::string path, std::chrono::milliseconds delay) {
-    _http.DelayRoute(std::move(method), std::move(path), std::min<std::chrono::milliseconds>(delay, std::chrono::seconds(30)));
+    _http.DelayRoute(std::move(method), std::move(path),
+                     std::min<std::chrono::milliseconds>(delay, std::chrono::seconds(30)));
 }
 
 void BackendServer::SetProbeStatus(int status) {
@@ -257,10 +266,14 @@ void BackendServer::Serve(const std::string& method, const std::string& path, bo
 
 HttpReply BackendServer::Login(const HttpRequestRecord& request) {
     switch (_loginMode) {
-        case LoginMode::Normal: break;
-        case LoginMode::Http500: return HttpReply{500, "", {}};
-        case LoginMode::Http401: return Unauthorized();
-        case LoginMode::IsSuccessFalse: return Envelope(Json::object(), false, _loginCode, _loginMessage);
+        case LoginMode::Normal:
+            break;
+        case LoginMode::Http500:
+            return HttpReply{500, "", {}};
+        case LoginMode::Http401:
+            return Unauthorized();
+        case LoginMode::IsSuccessFalse:
+            return Envelope(Json::object(), false, _loginCode, _loginMessage);
     }
     const std::optional<Json> body = ParseBody(request.body);
     if (!body) return HttpReply{400, "", {}};
@@ -283,18 +296,19 @@ HttpReply BackendServer::Login(const HttpRequestRecord& request) {
         found = std::prev(_players.end());
     }
     found->adsId = adsId != body->end() && adsId->is_string() ? std::optional(adsId->get<std::string>()) : std::nullopt;
-    const std::string token = MintLocked(found->id, UnixNow() + _tokenTtl);
+    const std::string token = MintLocked(found->id, UnixNowLocked() + _tokenTtl);
     return Envelope(PlayerJson(*found, token), true, "LOGIN_SUCCESS", "Login success ");
 }
 
-HttpReply BackendServer::AddCounter(const HttpRequestRecord& request, BackendPlayer& player, const std::string& member) {
+HttpReply BackendServer::AddCounter(const HttpRequestRecord& request, BackendPlayer& player,
+                                    const std::string& member) {
     const std::optional<Json> body = ParseBody(request.body);
     if (!body) return HttpReply{400, "", {}};
     const std::optional<int32_t> amount = body->is_object() ? IntMember(*body, member.c_str()) : std::nullopt;
     if (!amount) return InvalidBody();
-    int32_t* counter = member == "coin"    ? &player.coin
-                       : member == "money" ? &player.money
-                       : member == "exp"   ? &player.exp
+    int32_t* counter = member == "coin"              ? &player.coin
+                       : member == "money"           ? &player.money
+                       : member == "exp"             ? &player.exp
                        : member == "levelMapCurrent" ? &player.levelMapCurrent
                                                      : &player.highRecord;
     const int64_t total = static_cast<int64_t>(*counter) + *amount;
@@ -370,7 +384,8 @@ BackendPlayer* BackendServer::Authenticate(const HttpRequestRecord& request) {
     const Json payload = Json::parse(*payloadText, nullptr, false);
     if (!payload.is_object() || !payload.contains("sub") || !payload.contains("exp") || !payload.contains("jti"))
         return nullptr;
-    if (payload["exp"].get<int64_t>() < UnixNow() || _revoked.contains(payload["jti"].get<std::string>())) return nullptr;
+    if (payload["exp"].get<int64_t>() < UnixNowLocked() || _revoked.contains(payload["jti"].get<std::string>()))
+        return nullptr;
     const std::string playerId = payload["sub"].get<std::string>();
     for (BackendPlayer& player : _players)
         if (player.id == playerId) return &player;
@@ -381,13 +396,15 @@ std::string BackendServer::MintLocked(const std::string& playerId, int64_t exp) 
     const Json header = {{"alg", "HS256"}, {"typ", "JWT"}};
     Json payload = Json::object();
     payload["sub"] = playerId;
-    payload["iat"] = UnixNow();
+    payload["iat"] = UnixNowLocked();
     payload["exp"] = exp;
     payload["jti"] = RandomHex(8);
     _issued.insert(payload["jti"].get<std::string>());
     const std::string signingInput = Base64Url(header.dump()) + "." + Base64Url(payload.dump());
     return signingInput + "." + Base64Url(engine::HmacSha256(Secret(), signingInput));
 }
+
+int64_t BackendServer::UnixNowLocked() const { return static_cast<int64_t>(std::floor(_clock())); }
 
 Json BackendServer::PlayerJson(const BackendPlayer& player, const std::optional<std::string>& token) const {
     Json data = Json::object();

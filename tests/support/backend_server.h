@@ -69,6 +69,10 @@ public:
     void SeedPlayer(BackendPlayer player);
     std::optional<BackendPlayer> Player(const std::string& gamePackageId, const std::string& deviceId) const;
 
+    // The backend's clock, in Unix seconds: what tokens are minted and checked against and what
+    // stamps each request's `time` in the log. The system clock unless set; a test on the engine's
+    // virtual clock sets one that follows it. Called on the server's threads.
+    void SetClock(HttpClock unixSeconds);
     // Seconds from minting to expiry; 3600 unless set.
     void SetTokenTtlSeconds(int64_t seconds);
     // A token for the player with the given expiry (Unix seconds), as if minted at a login.
@@ -111,10 +115,12 @@ private:
     // revoked, or when every token is refused.
     BackendPlayer* Authenticate(const HttpRequestRecord& request);
     std::string MintLocked(const std::string& playerId, int64_t exp);
+    int64_t UnixNowLocked() const;
     nlohmann::ordered_json PlayerJson(const BackendPlayer& player, const std::optional<std::string>& token) const;
 
     LocalHttpServer _http;
     mutable std::mutex _mutex;
+    HttpClock _clock;
     std::vector<BackendPlayer> _players;
     BackendPlayer _defaults;
     int64_t _tokenTtl = 3600;

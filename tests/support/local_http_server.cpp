@@ -55,6 +55,7 @@ struct LocalHttpServer::State {
     std::map<RouteKey, Failure> failures;
     std::map<RouteKey, std::chrono::milliseconds> delays;
     std::vector<HttpRequestRecord> log;
+    HttpClock clock;
 
     void Handle(const httplib::Request& request, httplib::Response& response);
 };
@@ -75,6 +76,7 @@ void LocalHttpServer::State::Handle(const httplib::Request& request, httplib::Re
     std::chrono::milliseconds delay{0};
     {
         std::lock_guard lock(mutex);
+        record.time = clock();
         index = log.size();
         log.push_back(record);
         if (auto it = delays.find(key); it != delays.end()) delay = it->second;
@@ -122,6 +124,9 @@ LocalHttpServer::LocalHttpServer() : _state(std::make_unique<State>()) {
     // A client that hangs up mid-reply must not kill the test run with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     State& state = *_state;
+    state.clock = [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     const auto handle = [&state](const httplib::Request& request, httplib::Response& response) {
         state.Handle(request, response);
     };
@@ -164,6 +169,11 @@ void LocalHttpServer::FailRoute(std::string method, std::string path, int status
 void LocalHttpServer::DelayRoute(std::string method, std::string path, std::chrono::milliseconds delay) {
     std::lock_guard lock(_state->mutex);
     _state->delays[{std::move(method), std::move(path)}] = delay;
+}
+
+void LocalHttpServer::SetClock(HttpClock clock) {
+    std::lock_guard lock(_state->mutex);
+    _state->clock = std::move(clock);
 }
 
 void LocalHttpServer::ClearControls() {

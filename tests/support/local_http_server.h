@@ -24,17 +24,20 @@ struct HttpReply {
 // One request as the server received it.
 struct HttpRequestRecord {
     std::string method;
-    std::string path;  // without the query
+    std::string path;     // without the query
     HttpHeaders headers;  // by name, case-insensitively sorted
     std::string body;
     std::chrono::steady_clock::time_point arrival;
-    int status = 0;  // the status answered; 0 while the reply is still being made
+    double time = 0.0;  // the arrival on the server's clock (LocalHttpServer::SetClock), in seconds
+    int status = 0;     // the status answered; 0 while the reply is still being made
 
     // The first value of a header, the name matched without regard to case.
     std::optional<std::string> Header(std::string_view name) const;
 };
 
 using HttpHandler = std::function<HttpReply(const HttpRequestRecord&)>;
+// Seconds on some clock; called on the server's threads, so it must be safe to call from any thread.
+using HttpClock = std::function<double()>;
 
 // An HTTP/1.1 server on 127.0.0.1 at an ephemeral port, answering on threads of its own, for tests
 // of code that talks to a backend. Routes match method and path exactly; anything else gets 404.
@@ -57,6 +60,9 @@ public:
     void FailRoute(std::string method, std::string path, int status, int times = -1);
     // Requests of the route wait this long before they are answered; Stop() cuts the wait short.
     void DelayRoute(std::string method, std::string path, std::chrono::milliseconds delay);
+    // The clock that stamps each request's `time`: seconds of the steady clock since the server
+    // started unless set, so that a test on a virtual clock can log arrivals on that clock.
+    void SetClock(HttpClock clock);
     // Drops every failure and delay; routes stay.
     void ClearControls();
 

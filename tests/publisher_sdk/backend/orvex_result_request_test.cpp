@@ -21,7 +21,8 @@ TEST(OrvexResultRequestTest, ParseReadsTheEnvelope) {
     const Case cases[] = {
         {R"({"isSuccess":true,"success":{"code":"OK","message":"Fine"}})",
          "ResultRequest { isSuccess = True, code = OK, message = Fine, coin = -1, exp = -1 }"},
-        {R"({"success":{"code":"X"}})", "ResultRequest { isSuccess = False, code = X, message = , coin = -1, exp = -1 }"},
+        {R"({"success":{"code":"X"}})",
+         "ResultRequest { isSuccess = False, code = X, message = , coin = -1, exp = -1 }"},
         {R"({"isSuccess":"yes"})", "ResultRequest { isSuccess = False, code = , message = , coin = -1, exp = -1 }"},
     };
     for (const Case& c : cases) {
@@ -74,6 +75,27 @@ TEST(BackendAddressTest, OnlyHttpsOrLoopbackHttpWithoutCredentials) {
         std::string reason;
         EXPECT_EQ(Orvex::SDK::IsAllowedAddress(c.address, reason), std::string(c.reason).empty());
         EXPECT_EQ(reason, c.reason);
+    }
+}
+
+TEST(BackendAddressTest, LoopbackAddressesAreTheLocalHostsOnly) {
+    struct Case {
+        const char* address;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4000", true},
+        {"https://LOCALHOST/api", true},
+        {"http://[::1]", true},
+        {"https://api.example.com", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"http://user@127.0.0.1", false},
+        {"127.0.0.1", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(Orvex::SDK::IsLoopbackAddress(c.address), c.loopback);
     }
 }
 

@@ -279,6 +279,27 @@ TEST_F(OrvexUserTest, ConfigurationLookupsConvertOrLogAndGiveTheDefault) {
     EXPECT_EQ(log().Count("The player record has no game configuration"), 2);
 }
 
+TEST_F(OrvexUserTest, StringAndListLookupsGiveTheValueOrNothing) {
+    OrvexUser user(Json::parse(R"({"gameData":"","gameConfig":{"str1":"abc","numberArr":[1,2],"strArr":["a","b"],
+        "jsonArr":[{"level":1,"hp":10},{"level":2}],"mixed":[1,"x"]}})"));
+
+    EXPECT_EQ(user.GetConfig<std::string>("str1"), "abc");
+    EXPECT_EQ(user.GetConfig<std::vector<int32_t>>("numberArr"), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(user.GetConfig<std::vector<std::string>>("strArr"), (std::vector<std::string>{"a", "b"}));
+    const auto items = user.GetConfig<std::vector<Orvex::SDK::JsonArrItem>>("jsonArr");
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[1].level, 2);
+    EXPECT_EQ((*items)[1].hp, 0);
+    EXPECT_EQ(user.GetConfig<std::string>("missing"), std::nullopt);
+    EXPECT_TRUE(log().Entries().empty());
+
+    EXPECT_EQ(user.GetConfig<std::vector<int32_t>>("mixed"), std::nullopt);
+    EXPECT_EQ(user.GetConfig<std::string>("numberArr"), std::nullopt);
+    EXPECT_EQ(log().Count("The configuration value is not an integer of that size"), 1);
+    EXPECT_EQ(log().Count("The configuration value is not a string"), 1);
+}
+
 TEST_F(OrvexUserTest, TextFormListsTheRecordWithoutMoneyOrWins) {
     OrvexUser user(Json::parse(R"({"id":"a1","gamePackageId":"p","gameId":2,"deviceId":"d","adsId":null,"platform":1,
         "gameConfig":{"k":1},"locked":true,"coin":3,"money":99,"exp":4,"levelMapCurrent":5,"win":7,"gameData":"eA==",
