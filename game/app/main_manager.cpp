@@ -111,7 +111,7 @@ void MainManager::LoadSave() {
         save->Load(std::move(document), true);
         return;
     }
-    engine::Log::Warning("The backend holds no readable save document; loading the local save", this);
+    engine::Log::Info("The backend holds no readable save document; loading the local save", this);
     save->Load(true);
 }
 
