@@ -31,7 +31,8 @@ void BuildLoadingMenu(engine::GameObject& view, const nlohmann::json&) {
     AddFullImage("Background", view.transform())->color = engine::Color::black;
     engine::Image* bar = AddImage("Bar", view.transform(), {0.0f, -300.0f}, {kSegmentPitch * kSegmentCount, 60.0f});
     auto* menu = view.AddComponent<LoadingMenu>();
-    menu->_uiLayer = Mosskit::EUILayer::AlwaysOnTop;
+    // Over the menus, under the dialogs opened after it (the login's retry) and the tutorial.
+    menu->_uiLayer = Mosskit::EUILayer::Popup;
     menu->_canDestroy = true;  // destroyed at the end of start-up
     for (int i = 0; i < kSegmentCount; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * (kSegmentCount - 1)) * kSegmentPitch;

@@ -5,7 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/audio/vibration_manager.h"
 #include "framework/core/rect_transform_extension.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -101,6 +105,84 @@ TEST_F(StartupTest, LaunchRunsTheBarLogsInLoadsTheLevelAndShowsTheBanner) {
     EXPECT_FALSE(IsShown("LoadingMenu"));
     EXPECT_TRUE(log().Messages(engine::LogLevel::Error).empty())
         << ::testing::PrintToString(log().Messages(engine::LogLevel::Error));
+}
+
+TEST_F(StartupTest, FailedLoginOffersARetryAndTheLaunchGoesOnAfterItSucceeds) {
+    server.SetLoginMode(testing_support::BackendServer::LoginMode::Http500);
+    LoadMain();
+    ASSERT_TRUE(StepFramesUntil([&] { return IsShown("DialogPopup"); }));
+    EXPECT_TRUE(log().Contains("Login fail!"));
+    engine::UiDriver driver(world());
+    engine::GameObject* message = driver.Find("DialogPopup/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<engine::Label>()->text,
+              "Login failed!\r\nPlease check your connection and retry again!");
+    StepSeconds(3.0f);
+    EXPECT_EQ(ActiveScene(), Corvane::kMainSceneName);  // still waiting, the bar where it was
+    EXPECT_EQ(Loading()->Progress(), 0.75f);
+
+    server.SetLoginMode(testing_support::BackendServer::LoginMode::Normal);
+    ASSERT_TRUE(driver.Click("DialogPopup/Button"));
+    EXPECT_FALSE(IsShown("DialogPopup"));
+    ASSERT_TRUE(StepFramesUntil([&] { return ActiveScene() == Corvane::kFirstLevelSceneName; }));
+    EXPECT_EQ(log().Count("Login"), 2);
+    EXPECT_EQ(log().Count("Login success!"), 1);
+}
+
+// The save participants of "Main" and its manager, without the launch, over a logged-in record.
+class LoadSaveTest : public StartupTest {
+protected:
+    LoadSaveTest() {
+        Spawn<Mosskit::SaveManager>("SaveManager");
+        profile = Spawn<Corvane::UserData>("UserData");
+        Spawn<Mosskit::SoundManager>("SoundManager");
+        Spawn<Mosskit::VibrationManager>("VibrationManager");
+        main = Spawn<Corvane::MainManager>("MainManager");
+        main->_launchOnStart = false;
+        Step();
+        user = &LogIn();
+    }
+
+    // Saves the profile with that money to the local file; the document saved.
+    std::string SaveLocally(int32_t money) {
+        std::string saved;
+        const engine::EventToken token =
+            Mosskit::SaveManager::OnSave.Add([&](const std::string& json) { saved = json; });
+        profile->SetCurrency(money);
+        EXPECT_TRUE(Mosskit::SaveManager::I()->Save());
+        Mosskit::SaveManager::OnSave.Remove(token);
+        return saved;
+    }
+
+    Corvane::UserData* profile = nullptr;
+    Corvane::MainManager* main = nullptr;
+    Orvex::SDK::OrvexUser* user = nullptr;
+};
+
+TEST_F(LoadSaveTest, BackendCopyWinsUnlessItIsEmptyOrUnreadable) {
+    main->LoadSave();  // registers the participants, from a fresh record
+    const std::string backendDocument = SaveLocally(300);
+    SaveLocally(700);
+    struct Case {
+        std::string backendCopy;
+        bool fromServer;
+        int32_t money;
+        const char* why;
+    } cases[] = {
+        {backendDocument, true, 300, "the backend's copy is the one loaded"},
+        {backendDocument, false, 700, "set to the local file"},
+        {"", true, 700, "an empty copy (a fresh record) keeps the local progress"},
+        {"{\"UserData\":", true, 700, "a copy that does not parse keeps the local progress"},
+        {"[1, 2]", true, 700, "a copy that is not a document keeps the local progress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        user->SetGameData(c.backendCopy);
+        main->_syncDataFromServer = c.fromServer;
+        profile->SetCurrency(0);
+        main->LoadSave();
+        EXPECT_EQ(profile->Currency(), c.money);
+    }
 }
 
 }  // namespace
