@@ -6,6 +6,8 @@
 #include "engine/core/scene_manager.h"
 #include "game/app/main_scene.h"
 #include "game/combat/combat_templates.h"
+#include "game/combat/prop_templates.h"
+#include "game/enemy/enemy_templates.h"
 #include "game/level/game_layers.h"
 #include "game/level/level_templates.h"
 #include "game/player/camera_rig.h"
@@ -26,7 +28,10 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();
     RegisterCombatTemplates();
-    if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath)) RegisterPlayerTankTemplates(*tanks);
+    RegisterPropTemplates();
+    RegisterEnemyTemplates();
+    if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
+        RegisterPlayerTankTemplates(*tanks);
 
     scenes.RegisterScene(kMainSceneName, [](engine::Scene&) { BuildMainScene(); });
     const int levels = engine::SceneFile::RegisterFolder(scenes, std::filesystem::path(contentFolder) / "scenes");
@@ -36,15 +41,15 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
 void LoadMainWithLevel(engine::SceneManager& scenes, std::string levelSceneName) {
     // One-shot: the handler removes itself once the level is in.
     auto token = std::make_shared<engine::EventToken>();
-    *token = scenes.SceneLoaded.Add([&scenes, token, level = std::move(levelSceneName)](engine::Scene* scene,
-                                                                                       engine::LoadSceneMode) {
-        if (scene->Name() == kMainSceneName) {
-            scenes.LoadSceneAsync(level, engine::LoadSceneMode::Additive);
-        } else if (scene->Name() == level) {
-            scenes.SetActiveScene(scene);
-            scenes.SceneLoaded.Remove(*token);
-        }
-    });
+    *token = scenes.SceneLoaded.Add(
+        [&scenes, token, level = std::move(levelSceneName)](engine::Scene* scene, engine::LoadSceneMode) {
+            if (scene->Name() == kMainSceneName) {
+                scenes.LoadSceneAsync(level, engine::LoadSceneMode::Additive);
+            } else if (scene->Name() == level) {
+                scenes.SetActiveScene(scene);
+                scenes.SceneLoaded.Remove(*token);
+            }
+        });
     scenes.LoadSceneAsync(kMainSceneName);
 }
 

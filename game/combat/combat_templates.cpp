@@ -15,20 +15,28 @@ namespace Corvane {
 namespace {
 
 constexpr float kShellRadius = 0.15f;
+constexpr float kMiniGunRoundRadius = 0.08f;
+constexpr float kRocketRadius = 0.2f;
 // 120 m in the 3 s lifetime: past the far side of any level.
 constexpr float kPlayerShellSpeed = 40.0f;
 constexpr float kEnemyShellSpeed = 20.0f;
+constexpr float kMiniGunRoundSpeed = 35.0f;
+// Slow enough to be seen coming, fast enough to cross a level in its lifetime.
+constexpr float kRocketSpeed = 15.0f;
+constexpr float kRocketLifeTime = 5.0f;
 
 constexpr float kPlayerHitDuration = 1.0f;
 constexpr float kEnemyHitDuration = 0.5f;
+constexpr float kRocketHitDuration = 1.0f;
 constexpr float kTankExplosionDuration = 2.0f;
+constexpr float kBarrelExplosionDuration = 1.5f;
 
 // The shared body of both shells: aimed shots fly straight, so no gravity; swept each step, so a
 // fast shell cannot pass through a thin wall between two steps.
 template <class TBullet>
-TBullet* BuildShell(engine::GameObject& root, float speed, const char* hitEffectPath) {
+TBullet* BuildShell(engine::GameObject& root, float speed, const char* hitEffectPath, float radius = kShellRadius) {
     root.SetLayer(GameLayers::kProjectile);
-    root.AddComponent<engine::SphereCollider>()->SetRadius(kShellRadius);
+    root.AddComponent<engine::SphereCollider>()->SetRadius(radius);
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
@@ -48,6 +56,20 @@ void BuildEnemyBullet(engine::GameObject& root, const nlohmann::json&) {
         EShakeType::EnemyCannonBulletHit;
 }
 
+void BuildEnemyMiniGunBullet(engine::GameObject& root, const nlohmann::json&) {
+    BuildShell<EnemyBullet>(root, kMiniGunRoundSpeed, kEnemyBulletHitTemplatePath, kMiniGunRoundRadius);
+}
+
+void BuildEnemyRocket(engine::GameObject& root, const nlohmann::json&) {
+    auto* rocket = BuildShell<EnemyBullet>(root, kRocketSpeed, kEnemyRocketHitTemplatePath, kRocketRadius);
+    rocket->_lifeTime = kRocketLifeTime;
+    rocket->_hitShakeType = EShakeType::Explosion;
+    engine::GameObject* trail = engine::GameObject::Create("Trail", root.transform());
+    trail->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
+    trail->AddComponent<engine::ParticleSystem>()->loop = true;
+    rocket->_trail = trail;
+}
+
 void RegisterEffect(const char* path, float duration) {
     engine::Resources::RegisterTemplate(path, [duration](engine::GameObject& root, const nlohmann::json&) {
         root.AddComponent<engine::ParticleSystem>()->duration = duration;
@@ -60,9 +82,13 @@ void RegisterEffect(const char* path, float duration) {
 void RegisterCombatTemplates() {
     engine::Resources::RegisterTemplate(kPlayerBulletTemplatePath, &BuildPlayerBullet);
     engine::Resources::RegisterTemplate(kEnemyBulletTemplatePath, &BuildEnemyBullet);
+    engine::Resources::RegisterTemplate(kEnemyMiniGunBulletTemplatePath, &BuildEnemyMiniGunBullet);
+    engine::Resources::RegisterTemplate(kEnemyRocketTemplatePath, &BuildEnemyRocket);
     RegisterEffect(kPlayerBulletHitTemplatePath, kPlayerHitDuration);
     RegisterEffect(kEnemyBulletHitTemplatePath, kEnemyHitDuration);
+    RegisterEffect(kEnemyRocketHitTemplatePath, kRocketHitDuration);
     RegisterEffect(kTankExplosionTemplatePath, kTankExplosionDuration);
+    RegisterEffect(kBarrelExplosionTemplatePath, kBarrelExplosionDuration);
 }
 
 }  // namespace Corvane

@@ -17,8 +17,18 @@ engine::Vector3 BaseEnemy::Position() const { return transform()->Position(); }
 
 engine::Vector3 BaseEnemy::CenterPosition() const {
     const engine::Rigidbody* body = MainRb();
-    if (body == nullptr) return Position();
-    return body->Position() + body->CenterOfMass();
+    if (body != nullptr) return body->Position() + body->CenterOfMass();
+    if (!_reportedNoMainBody) {
+        _reportedNoMainBody = true;
+        Mosskit::Logger::LogError("No main body: the enemy's own position is its centre", this);
+    }
+    return Position();
+}
+
+float BaseEnemy::CurrentLevelScale() {
+    // Without a profile the level reads as the first one, as a fresh profile would.
+    const UserData* profile = UserData::I();
+    return GameInfo::GetEnemyLevelScale(profile != nullptr ? profile->LevelIndex() : 0);
 }
 
 void BaseEnemy::Awake() {
@@ -28,10 +38,7 @@ void BaseEnemy::Awake() {
 }
 
 void BaseEnemy::Start() {
-    // Without a profile the level reads as the first one, as a fresh profile would.
-    const UserData* profile = UserData::I();
-    const int32_t levelIndex = profile != nullptr ? profile->LevelIndex() : 0;
-    _health *= GameInfo::GetEnemyLevelScale(levelIndex);
+    _health *= CurrentLevelScale();
     if (_isDead) return;  // killed before its first frame: counting it would leave the level unwinnable
     _curHealth = _health;
     if (GameManager* level = GameManager::I()) level->RegisterEnemy(this);

@@ -23,8 +23,8 @@ public:
     engine::Event<> OnDied;
 
     // Editor settings.
-    float _health = 100.0f;               // base health; replaced by the level-scaled health on the first frame
-    engine::Ref<HealthBar> _healthBar;     // may be none
+    float _health = 100.0f;                  // base health; replaced by the level-scaled health on the first frame
+    engine::Ref<HealthBar> _healthBar;       // may be none
     engine::Ref<engine::Rigidbody> _mainRb;  // the enemy's main body; defaults to the body on its own object
 
     float CurHealth() const { return _curHealth; }
@@ -32,8 +32,8 @@ public:
     engine::Rigidbody* MainRb() const { return _mainRb.Get(); }
 
     engine::Vector3 Position() const override;
-    // The main body's world position plus its centre-of-mass offset, not turned by its rotation;
-    // the enemy's own position when it has no body.
+    // The main body's world position plus its centre-of-mass offset, not turned by its rotation.
+    // Without a body it is the enemy's own position, and the first such call logs an error.
     engine::Vector3 CenterPosition() const override;
     engine::Rigidbody* MainRigidbody() const override { return MainRb(); }
 
@@ -43,6 +43,10 @@ public:
     virtual void Die();
     // Debug hook: logs the main body's centre-of-mass offset.
     void LogCenterOfMass() const;
+
+    // The factor enemy health and damage grow by on the profile's level (the first level's
+    // without a profile).
+    static float CurrentLevelScale();
 
 protected:
     // Takes the body on its own object when none is set.
@@ -56,6 +60,7 @@ protected:
 private:
     float _curHealth = 0.0f;
     bool _isDead = false;
+    mutable bool _reportedNoMainBody = false;  // a homing rocket asks every physics step
 };
 
 }  // namespace Corvane

@@ -13,24 +13,12 @@
 #include "game/level/game_info.h"
 #include "game/level/game_layers.h"
 #include "game/level/game_manager.h"
+#include "game/level/template_params.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Corvane {
 namespace {
-
-engine::Vector3 ReadVector(const nlohmann::json& params, const char* key, const engine::Vector3& fallback) {
-    const auto member = params.find(key);
-    if (member == params.end() || !member->is_array() || member->size() != 3) return fallback;
-    for (const auto& component : *member)
-        if (!component.is_number()) return fallback;
-    return {(*member)[0].get<float>(), (*member)[1].get<float>(), (*member)[2].get<float>()};
-}
-
-float ReadFloat(const nlohmann::json& params, const char* key, float fallback) {
-    const auto member = params.find(key);
-    return member != params.end() && member->is_number() ? member->get<float>() : fallback;
-}
 
 void AddBox(engine::GameObject& object, int layer, const engine::Vector3& size, const engine::Vector3& center) {
     object.SetLayer(layer);
@@ -51,7 +39,7 @@ void BuildLevelManagers(engine::GameObject& root, const nlohmann::json&) {
 }
 
 void BuildGround(engine::GameObject& root, const nlohmann::json& params) {
-    const engine::Vector3 size = ReadVector(params, "size", {100.0f, 1.0f, 100.0f});
+    const engine::Vector3 size = TemplateParams::ReadVector(params, "size", {100.0f, 1.0f, 100.0f});
     AddBox(root, 0, size, {0.0f, -0.5f * size.y, 0.0f});
 }
 
@@ -66,7 +54,7 @@ void BuildBunker(engine::GameObject& root, const nlohmann::json& params) {
     AddBox(root, GameLayers::kEnemy, {kSide, kSide, kSide}, {0.0f, 0.5f * kSide, 0.0f});
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
-    root.AddComponent<BaseEnemy>()->_health = ReadFloat(params, "health", 40.0f);
+    root.AddComponent<BaseEnemy>()->_health = TemplateParams::ReadFloat(params, "health", 40.0f);
 }
 
 }  // namespace

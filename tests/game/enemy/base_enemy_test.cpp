@@ -1,10 +1,11 @@
+#include "game/enemy/base_enemy.h"
+
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/explosion_source.h"
-#include "game/enemy/base_enemy.h"
 #include "game/enemy/health_bar.h"
 #include "tests/game/level/level_fixture.h"
 
@@ -75,8 +76,8 @@ struct ScaleCase {
 };
 
 TEST_F(BaseEnemyTest, FirstFrameScalesHealthToTheProfileLevel) {
-    for (const ScaleCase& row : {ScaleCase{4, 100.0f}, ScaleCase{5, 150.0f}, ScaleCase{10, 200.0f},
-                                 ScaleCase{29, 250.0f}}) {
+    for (const ScaleCase& row :
+         {ScaleCase{4, 100.0f}, ScaleCase{5, 150.0f}, ScaleCase{10, 200.0f}, ScaleCase{29, 250.0f}}) {
         SCOPED_TRACE(row.levelIndex);
         profile->SetLevelIndex(row.levelIndex);
         CountingEnemy* enemy = SpawnEnemy();
@@ -222,6 +223,15 @@ TEST_F(BaseEnemyTest, MainBodyDefaultsToTheOneOnItsOwnObject) {
     robot->_mainRb = hull;
     second->SetActive(true);
     EXPECT_EQ(robot->MainRb(), hull);
+}
+
+TEST_F(BaseEnemyTest, WithoutAMainBodyTheCentreIsItsOwnPositionWithOneError) {
+    CountingEnemy* enemy = SpawnEnemy();
+    enemy->transform()->SetPosition({3.0f, 1.0f, 2.0f});
+    log().Clear();
+    EXPECT_EQ(enemy->CenterPosition(), engine::Vector3(3.0f, 1.0f, 2.0f));
+    EXPECT_EQ(enemy->CenterPosition(), engine::Vector3(3.0f, 1.0f, 2.0f));  // a homing rocket asks every step
+    EXPECT_EQ(log().Count("[Enemy] No main body: the enemy's own position is its centre"), 1);
 }
 
 TEST_F(BaseEnemyTest, CenterPositionAddsTheUnturnedCentreOfMassOffset) {
