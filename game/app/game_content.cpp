@@ -14,6 +14,7 @@
 #include "game/player/player_tank_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
+#include "game/skill/skill_templates.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();
     RegisterCombatTemplates();
+    RegisterSkillTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
