@@ -28,8 +28,8 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
 
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();
-    RegisterCombatTemplates();
     RegisterSkillTemplates();
+    RegisterCombatTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))

@@ -26,8 +26,8 @@ TEST_F(LevelAutopilotTest, WinsTheFirstLevelHeadless) {
         },
         60 * 120));
     EXPECT_EQ(Corvane::GameManager::I()->EnemyRemainCount(), 0);
-    // Three bunkers of 40, 30 and 30 against shells of 10 (the fourth shot of each magazine fires
-    // nothing while the first model has no volley): ten hits at the least.
+    // Three bunkers of 40, 30 and 30 against three shells of 10 and a volley of three shells of 4
+    // per magazine, 42 in all: ten shots at the least.
     EXPECT_GE(autopilot->ShotsFired(), 10);
     StepSeconds(3.1f);
     EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
