@@ -7,6 +7,7 @@
 #include "game/app/main_scene.h"
 #include "game/combat/combat_templates.h"
 #include "game/combat/prop_templates.h"
+#include "game/enemy/enemy_robot_templates.h"
 #include "game/enemy/enemy_templates.h"
 #include "game/level/game_layers.h"
 #include "game/level/level_templates.h"
@@ -32,6 +33,7 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterCombatTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
+    RegisterEnemyRobotTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
         RegisterPlayerTankTemplates(*tanks);
 

@@ -2,18 +2,14 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/math/quaternion.h"
-#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "framework/core/logger.h"
 #include "framework/pool/pool.h"
-#include "game/combat/base_bullet.h"
 #include "game/combat/level_pool_manager.h"
+#include "game/enemy/enemy_shot.h"
 #include "game/enemy/enemy_tank.h"
 #include "game/enemy/enemy_turret.h"
 #include "game/player/player_tank.h"
-
-#include <vector>
 
 namespace Corvane {
 namespace {
@@ -58,18 +54,7 @@ void EnemyTankAttackHandler::Shoot(const engine::Vector3& target) {
 }
 
 void EnemyTankAttackHandler::FireShell(const engine::Transform* firePoint, const engine::Vector3& target) {
-    Mosskit::Pool* pool = _bulletPool.Get();
-    if (pool == nullptr || firePoint == nullptr) return;
-    BaseBullet* shell = pool->GetPooledObject<BaseBullet>();
-    if (shell == nullptr) return;
-    shell->transform()->SetPositionAndRotation(firePoint->Position(), engine::QuaternionIdentity());
-    shell->transform()->LookAt(target);
-
-    std::vector<engine::Collider*> ignored;
-    if (const EnemyTank* tank = _enemyTank.Get()) {
-        for (const engine::Ref<engine::Collider>& collider : tank->MainColliders()) ignored.push_back(collider.Get());
-    }
-    shell->Init(_damage, transform(), ignored);
+    EnemyShot::Fire(_bulletPool.Get(), firePoint, target, _damage, transform(), _enemyTank.Get());
 }
 
 }  // namespace Corvane

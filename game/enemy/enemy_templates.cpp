@@ -5,15 +5,14 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "framework/core/logger.h"
 #include "game/combat/combat_templates.h"
-#include "game/combat/explosion_part.h"
 #include "game/enemy/enemy_tank.h"
 #include "game/enemy/enemy_tank_attack2_handler.h"
 #include "game/enemy/enemy_tank_attack_handler.h"
 #include "game/enemy/enemy_tank_move_handler.h"
+#include "game/enemy/enemy_template_parts.h"
 #include "game/enemy/health_bar.h"
 #include "game/enemy/path_root.h"
 #include "game/level/game_layers.h"
@@ -26,16 +25,22 @@
 namespace Corvane {
 namespace {
 
+using EnemyTemplateParts::AddBox;
+using EnemyTemplateParts::MakeHealthBar;
+using EnemyTemplateParts::MakeMuzzleFlash;
+using EnemyTemplateParts::MakePart;
+using EnemyTemplateParts::MakePoint;
+using EnemyTemplateParts::ReadPositive;
+
 constexpr engine::Vector3 kHullSize{3.0f, 1.2f, 4.0f};
 constexpr engine::Vector3 kTurretSize{1.8f, 0.8f, 1.8f};
 // Muzzles at the barrel tips, in the turret's space.
 constexpr float kMuzzleHeight = 0.4f;
 constexpr float kMuzzleReach = 2.6f;
 constexpr float kTwinMuzzleSpacing = 0.35f;
-constexpr float kMuzzleFlashDuration = 0.2f;
 constexpr float kHealthBarHeight = 3.0f;
 
-// A turret slow enough to be dodged by ducking, fast enough to follow the player's tank.
+// Degrees per second: from anywhere in front of the player, on target within a few seconds.
 constexpr float kTurretTurnSpeed = 30.0f;
 
 struct TankKind {
@@ -45,54 +50,6 @@ struct TankKind {
 };
 constexpr TankKind kSingleBarrel{40.0f, 3.0f, false};
 constexpr TankKind kTwinBarrel{50.0f, 4.0f, true};
-
-engine::BoxCollider* AddBox(engine::GameObject& object, int layer, const engine::Vector3& size) {
-    object.SetLayer(layer);
-    auto* box = object.AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetCenter({0.0f, 0.5f * size.y, 0.0f});
-    object.AddComponent<engine::MeshRenderer>();
-    return box;
-}
-
-engine::Transform* MakePoint(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition) {
-    engine::Transform* point = engine::GameObject::Create(name, parent)->transform();
-    point->SetLocalPosition(localPosition);
-    return point;
-}
-
-engine::ParticleSystem* MakeMuzzleFlash(engine::Transform& muzzle) {
-    auto* flash = muzzle.gameObject()->AddComponent<engine::ParticleSystem>();
-    flash->playOnAwake = false;
-    flash->duration = kMuzzleFlashDuration;
-    return flash;
-}
-
-// A loose piece thrown off at death; its collider waits switched off until then.
-void MakePart(const char* name, engine::Transform* parent, const engine::Vector3& localPosition,
-              const engine::Vector3& size, float mass) {
-    engine::GameObject* piece = engine::GameObject::Create(name, parent);
-    piece->transform()->SetLocalPosition(localPosition);
-    AddBox(*piece, GameLayers::kEnemy, size)->SetEnabled(false);
-    auto* part = piece->AddComponent<ExplosionPart>();
-    part->_mass = mass;
-    part->_replaceMat = "Materials/Burnt";
-}
-
-HealthBar* MakeHealthBar(engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create("HealthBar", parent);
-    object->transform()->SetLocalPosition({0.0f, kHealthBarHeight, 0.0f});
-    object->SetActive(false);  // shown by the first hit
-    auto* bar = object->AddComponent<HealthBar>();
-    bar->_redTf = engine::GameObject::Create("Red", object->transform())->transform();
-    bar->_orangeTf = engine::GameObject::Create("Orange", object->transform())->transform();
-    return bar;
-}
-
-float ReadPositive(const nlohmann::json& params, const char* key, float fallback) {
-    const float value = TemplateParams::ReadFloat(params, key, fallback);
-    return value > 0.0f ? value : fallback;
-}
 
 // The path points under a holder that stays in place once the tank drives. A point that is not
 // three numbers is left missing, so the move handler ends the path before it.
@@ -131,7 +88,7 @@ void BuildTank(engine::GameObject& root, const nlohmann::json& params, const Tan
     tank->_explosionVFXPf = engine::Resources::LoadTemplate(kTankExplosionTemplatePath);
     tank->_explosionVFXPoint =
         MakePoint("ExplosionPoint", root.transform(), {0.0f, kHullSize.y + 0.5f * kTurretSize.y, 0.0f});
-    tank->_healthBar = MakeHealthBar(root.transform());
+    tank->_healthBar = MakeHealthBar(root.transform(), kHealthBarHeight);
     MakePart("Hatch", turret->transform(), {0.0f, kTurretSize.y, 0.0f}, {0.8f, 0.1f, 0.8f}, 20.0f);
     MakePart("TrackLeft", root.transform(), {-0.5f * kHullSize.x - 0.2f, 0.0f, 0.0f}, {0.4f, 0.8f, kHullSize.z}, 60.0f);
     MakePart("TrackRight", root.transform(), {0.5f * kHullSize.x + 0.2f, 0.0f, 0.0f}, {0.4f, 0.8f, kHullSize.z}, 60.0f);
