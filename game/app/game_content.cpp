@@ -8,6 +8,7 @@
 #include "game/combat/combat_templates.h"
 #include "game/combat/prop_templates.h"
 #include "game/enemy/enemy_robot_templates.h"
+#include "game/enemy/enemy_soldier_templates.h"
 #include "game/enemy/enemy_templates.h"
 #include "game/level/game_layers.h"
 #include "game/level/level_templates.h"
@@ -34,6 +35,7 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterPropTemplates();
     RegisterEnemyTemplates();
     RegisterEnemyRobotTemplates();
+    RegisterEnemySoldierTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
         RegisterPlayerTankTemplates(*tanks);
 

@@ -17,10 +17,12 @@ namespace {
 constexpr float kShellRadius = 0.15f;
 constexpr float kMiniGunRoundRadius = 0.08f;
 constexpr float kRocketRadius = 0.2f;
+constexpr float kRifleRoundRadius = 0.05f;
 // 120 m in the 3 s lifetime: past the far side of any level.
 constexpr float kPlayerShellSpeed = 40.0f;
 constexpr float kEnemyShellSpeed = 20.0f;
 constexpr float kMiniGunRoundSpeed = 35.0f;
+constexpr float kRifleRoundSpeed = 30.0f;
 // Slow enough to be seen coming, fast enough to cross a level in its lifetime.
 constexpr float kRocketSpeed = 15.0f;
 constexpr float kRocketLifeTime = 5.0f;
@@ -28,6 +30,7 @@ constexpr float kRocketLifeTime = 5.0f;
 constexpr float kPlayerHitDuration = 1.0f;
 constexpr float kEnemyHitDuration = 0.5f;
 constexpr float kRocketHitDuration = 1.0f;
+constexpr float kRifleHitDuration = 0.3f;
 constexpr float kTankExplosionDuration = 2.0f;
 constexpr float kBarrelExplosionDuration = 1.5f;
 
@@ -60,6 +63,10 @@ void BuildEnemyMiniGunBullet(engine::GameObject& root, const nlohmann::json&) {
     BuildShell<EnemyBullet>(root, kMiniGunRoundSpeed, kEnemyBulletHitTemplatePath, kMiniGunRoundRadius);
 }
 
+void BuildEnemyRifleBullet(engine::GameObject& root, const nlohmann::json&) {
+    BuildShell<EnemyBullet>(root, kRifleRoundSpeed, kEnemyRifleBulletHitTemplatePath, kRifleRoundRadius);
+}
+
 void BuildEnemyRocket(engine::GameObject& root, const nlohmann::json&) {
     auto* rocket = BuildShell<EnemyBullet>(root, kRocketSpeed, kEnemyRocketHitTemplatePath, kRocketRadius);
     rocket->_lifeTime = kRocketLifeTime;
@@ -84,9 +91,11 @@ void RegisterCombatTemplates() {
     engine::Resources::RegisterTemplate(kEnemyBulletTemplatePath, &BuildEnemyBullet);
     engine::Resources::RegisterTemplate(kEnemyMiniGunBulletTemplatePath, &BuildEnemyMiniGunBullet);
     engine::Resources::RegisterTemplate(kEnemyRocketTemplatePath, &BuildEnemyRocket);
+    engine::Resources::RegisterTemplate(kEnemyRifleBulletTemplatePath, &BuildEnemyRifleBullet);
     RegisterEffect(kPlayerBulletHitTemplatePath, kPlayerHitDuration);
     RegisterEffect(kEnemyBulletHitTemplatePath, kEnemyHitDuration);
     RegisterEffect(kEnemyRocketHitTemplatePath, kRocketHitDuration);
+    RegisterEffect(kEnemyRifleBulletHitTemplatePath, kRifleHitDuration);
     RegisterEffect(kTankExplosionTemplatePath, kTankExplosionDuration);
     RegisterEffect(kBarrelExplosionTemplatePath, kBarrelExplosionDuration);
 }

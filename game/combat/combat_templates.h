@@ -10,6 +10,8 @@ inline constexpr const char* kEnemyBulletHitTemplatePath = "Game/EnemyBulletHit"
 inline constexpr const char* kEnemyMiniGunBulletTemplatePath = "Game/EnemyMiniGunBullet";
 inline constexpr const char* kEnemyRocketTemplatePath = "Game/EnemyRocket";
 inline constexpr const char* kEnemyRocketHitTemplatePath = "Game/EnemyRocketHit";
+inline constexpr const char* kEnemyRifleBulletTemplatePath = "Game/EnemyRifleBullet";
+inline constexpr const char* kEnemyRifleBulletHitTemplatePath = "Game/EnemyRifleBulletHit";
 inline constexpr const char* kTankExplosionTemplatePath = "Game/TankExplosion";
 inline constexpr const char* kBarrelExplosionTemplatePath = "Game/BarrelExplosion";
 
@@ -24,6 +26,8 @@ inline constexpr const char* kBarrelExplosionTemplatePath = "Game/BarrelExplosio
 //   shake; its hit shows "Game/EnemyBulletHit".
 // - "Game/EnemyRocket": a robot's rocket (EnemyBullet), slow, with a smoke trail that lingers
 //   after the hit; its hit shakes the camera as an explosion and shows "Game/EnemyRocketHit".
+// - "Game/EnemyRifleBullet": a soldier's rifle round (EnemyBullet), the smallest, without a shake;
+//   its hit shows the brief "Game/EnemyRifleBulletHit".
 // - The hit effects, "Game/TankExplosion" and "Game/BarrelExplosion": pooled particle effects that
 //   go back to their pool when their particles end.
 // The shells find their hit effects when they are built, so the order of registration is free.

@@ -3,11 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/body_proxy.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/collider_proxy.h"
 #include "engine/physics/detail/continuous_collision.h"
+#include "engine/physics/detail/joint_proxy.h"
 #include "engine/physics/rigidbody.h"
 
 #include <fmt/format.h>
@@ -22,6 +24,7 @@ using detail::BodyProxy;
 using detail::ColliderProxy;
 using detail::ColliderRole;
 using detail::FromBullet;
+using detail::JointProxy;
 using detail::ToBullet;
 
 namespace {
@@ -92,7 +95,8 @@ PhysicsWorld::PhysicsWorld(World& world) : _world(world) {
 
 PhysicsWorld::~PhysicsWorld() {
     // The world destroys every object before its systems, so this is empty but for objects the
-    // world never reached; they are let go cleanly.
+    // world never reached; they are let go cleanly, joints first, as they hold on to bodies.
+    while (!_joints.empty()) RemoveJoint(_joints.back()->owner);
     while (!_colliders.empty()) RemoveCollider(_colliders.back()->owner);
     while (!_bodies.empty()) RemoveBody(_bodies.back()->owner);
 }
@@ -347,6 +351,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     std::vector<ColliderProxy*> colliders = body.parts;
     colliders.insert(colliders.end(), body.followers.begin(), body.followers.end());
     for (ColliderProxy* proxy : colliders) Unplace(*proxy);
+    // Its joints let go: Bullet's constraints must never outlive a body they hold.
+    for (JointProxy* joint : _joints)
+        if (joint->IsFormed() && joint->Joins(body)) BreakJoint(*joint);
     _dynamics->removeRigidBody(body.body.get());
     SwapRemove(_bodies, body);
     body.inPhysics = false;
@@ -401,6 +408,49 @@ void PhysicsWorld::MoveFollowers(BodyProxy& body) {
     }
 }
 
+// ---------------------------------------------------------------- joints
+
+void PhysicsWorld::AddJoint(CharacterJoint& joint) {
+    JointProxy& proxy = joint.Proxy();
+    if (proxy.inPhysics || Locked("add a joint")) return;
+    proxy.inPhysics = true;
+    proxy.slot = _joints.size();
+    _joints.push_back(&proxy);
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint& joint) {
+    JointProxy& proxy = joint.Proxy();
+    if (!proxy.inPhysics) return;
+    if (proxy.IsFormed()) BreakJoint(proxy);
+    SwapRemove(_joints, proxy);
+    proxy.inPhysics = false;
+}
+
+void PhysicsWorld::BreakJoint(JointProxy& joint) {
+    _dynamics->removeConstraint(joint.constraint.get());
+    // Bodies resting against each other through the joint would sleep on unsupported.
+    for (BodyProxy* body : {joint.connected, joint.own})
+        if (body->IsDynamic()) body->body->activate(true);
+    joint.Break();
+}
+
+void PhysicsWorld::UpdateJoints() {
+    for (JointProxy* joint : _joints) {
+        if (!joint->IsFormed()) {
+            const CharacterJoint& owner = joint->owner;
+            Rigidbody* own = owner.gameObject()->GetComponent<Rigidbody>();
+            Rigidbody* connected = owner.connectedBody.Get();
+            if (own == nullptr || connected == nullptr || own == connected || !own->InPhysics() ||
+                !connected->InPhysics())
+                continue;
+            joint->Form(connected->Proxy(), own->Proxy());
+            // The two bodies pass through each other: limbs overlap at their joints.
+            _dynamics->addConstraint(joint->constraint.get(), true);
+        }
+        joint->Update();
+    }
+}
+
 // ---------------------------------------------------------------- filtering
 
 void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
@@ -449,6 +499,7 @@ void PhysicsWorld::OnFixedStep() {
     float step = _world.GetClock().fixedDeltaTime;
     if (!(step > 0.0f)) return;
     SyncTransforms();
+    UpdateJoints();
     for (BodyProxy* body : _bodies) BeforeStep(*body, step);
     // Once every body has its pose for the step: kinematic bodies are already where they go.
     for (BodyProxy* body : _bodies) PushOutOfTheWay(*body);

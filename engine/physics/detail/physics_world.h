@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class CharacterJoint;
 class Collider;
 class GameObject;
 class Object;
@@ -25,14 +26,15 @@ class World;
 namespace detail {
 struct BodyProxy;
 struct ColliderProxy;
+struct JointProxy;
 struct SweptHit;
 }  // namespace detail
 
 // The physics of one World, created on first use. It places colliders and bodies in Bullet as they
 // join and leave, and runs in each fixed step after the fixed updates: bring moved transforms in,
-// apply moves and drag, push what moving kinematic bodies would run into out of their way, step
-// Bullet, sweep fast bodies back, write poses out, then raise the contact events. Nothing may
-// change the Bullet world while Bullet steps (the lock refuses it).
+// form and update joints, apply moves and drag, push what moving kinematic bodies would run into
+// out of their way, step Bullet, sweep fast bodies back, write poses out, then raise the contact
+// events. Nothing may change the Bullet world while Bullet steps (the lock refuses it).
 class PhysicsWorld final : public WorldSystem {
 public:
     explicit PhysicsWorld(World& world);
@@ -63,6 +65,9 @@ public:
     void RejoinBody(Rigidbody& body);
     // Teleports the body to its transform's pose when that moved.
     void SyncBody(detail::BodyProxy& body);
+    // A joint joins at once and forms in the next step in which both its bodies take part.
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
 
     void SetLayersCollide(int layer1, int layer2, bool collide);
     void SetIgnore(Collider& collider1, Collider& collider2, bool ignore);
@@ -87,6 +92,8 @@ private:
     void RefreshPairs(btCollisionObject& object);
     void WakeNeighbours(btCollisionObject& object);
     void SetActivation(detail::BodyProxy& body);
+    void UpdateJoints();
+    void BreakJoint(detail::JointProxy& joint);
     void BeforeStep(detail::BodyProxy& body, float step);
     void SweepBack(detail::BodyProxy& body);
     // Before Bullet steps: a kinematic body about to travel farther than its thin parts are thick
@@ -110,6 +117,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
     std::vector<detail::ColliderProxy*> _colliders;  // in the physics, any role
     std::vector<detail::BodyProxy*> _bodies;         // in the physics
+    std::vector<detail::JointProxy*> _joints;        // in the physics, formed or not
 };
 
 }  // namespace engine
