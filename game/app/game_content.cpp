@@ -21,6 +21,7 @@
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
 #include "game/screens/popup_templates.h"
+#include "game/skill/skill_templates.h"
 #include "publisher_sdk/config/orvex_config.h"
 #include "publisher_sdk/config/orvex_plugin.h"
 
@@ -40,11 +41,12 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
 
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();
+    RegisterSkillTemplates();
     RegisterCombatTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
-    RegisterEnemySoldierTemplates();
     RegisterEnemyRobotTemplates();
+    RegisterEnemySoldierTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
         RegisterPlayerTankTemplates(*tanks);
 

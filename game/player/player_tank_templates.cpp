@@ -12,9 +12,15 @@
 #include "game/level/game_layers.h"
 #include "game/player/player_tank.h"
 #include "game/profile/player_tank_config.h"
+#include "game/skill/player_tank_homing_skill_handler.h"
+#include "game/skill/player_tank_skill_handler.h"
+#include "game/skill/shot_data.h"
+#include "game/skill/skill_templates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane {
 namespace {
@@ -27,6 +33,62 @@ constexpr engine::Vector3 kGrowth{0.2f, 0.05f, 0.3f};
 constexpr engine::Vector3 kTurretSize{1.4f, 0.6f, 1.6f};
 // Just below the camera's line of sight, so the shell is seen leaving.
 constexpr engine::Vector3 kShootOffset{0.0f, -0.3f, 0.0f};
+
+// A model's skill volley: plain shells or homing rockets, fired around the camera, a little
+// left, right and below its line of sight so that each bullet is seen leaving.
+struct Volley {
+    bool homing = false;
+    std::vector<ShotData> shots;
+};
+
+// By row; rows past the list take its last volley. Later models fire more bullets, alternating
+// plain and homing from the plain first model on.
+const std::vector<Volley>& Volleys() {
+    static const std::vector<Volley> volleys = {
+        {false, {{0.1f, {-0.6f, -0.3f, 0.0f}}, {0.15f, {0.6f, -0.3f, 0.0f}}, {0.15f, {0.0f, -0.1f, 0.0f}}}},
+        {true, {{0.1f, {-0.8f, -0.2f, 0.0f}}, {0.2f, {0.8f, -0.2f, 0.0f}}, {0.2f, {0.0f, 0.2f, 0.0f}}}},
+        {false,
+         {{0.1f, {-0.8f, -0.3f, 0.0f}},
+          {0.1f, {0.8f, -0.3f, 0.0f}},
+          {0.1f, {-0.4f, -0.1f, 0.0f}},
+          {0.1f, {0.4f, -0.1f, 0.0f}},
+          {0.1f, {0.0f, 0.1f, 0.0f}}}},
+        {true,
+         {{0.1f, {-0.9f, -0.2f, 0.0f}},
+          {0.15f, {0.9f, -0.2f, 0.0f}},
+          {0.15f, {-0.45f, 0.2f, 0.0f}},
+          {0.15f, {0.45f, 0.2f, 0.0f}}}},
+        {false,
+         {{0.08f, {-0.9f, -0.3f, 0.0f}},
+          {0.1f, {0.9f, -0.3f, 0.0f}},
+          {0.1f, {-0.6f, -0.1f, 0.0f}},
+          {0.1f, {0.6f, -0.1f, 0.0f}},
+          {0.1f, {-0.3f, 0.1f, 0.0f}},
+          {0.1f, {0.3f, 0.1f, 0.0f}}}},
+        {true,
+         {{0.1f, {-1.0f, -0.2f, 0.0f}},
+          {0.12f, {1.0f, -0.2f, 0.0f}},
+          {0.12f, {-0.6f, 0.0f, 0.0f}},
+          {0.12f, {0.6f, 0.0f, 0.0f}},
+          {0.12f, {-0.3f, 0.2f, 0.0f}},
+          {0.12f, {0.3f, 0.2f, 0.0f}}}},
+    };
+    return volleys;
+}
+
+void AddVolley(engine::GameObject& root, int32_t index) {
+    const std::vector<Volley>& volleys = Volleys();
+    const Volley& volley = volleys[std::min(static_cast<size_t>(index), volleys.size() - 1)];
+    PlayerTankSkillHandler* skill = nullptr;
+    if (volley.homing) {
+        skill = root.AddComponent<PlayerTankHomingSkillHandler>();
+        skill->_bulletPf = engine::Resources::LoadTemplate(kPlayerHomingBulletTemplatePath);
+    } else {
+        skill = root.AddComponent<PlayerTankSkillHandler>();
+        skill->_bulletPf = engine::Resources::LoadTemplate(kPlayerBulletTemplatePath);
+    }
+    skill->_shotDatas = volley.shots;
+}
 
 std::shared_ptr<const engine::AnimatorController> MakeTankController() {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -82,6 +144,7 @@ void BuildTank(engine::GameObject& root, int32_t index, const std::shared_ptr<co
     tank->_shootOffset = kShootOffset;
     tank->_bulletPf = engine::Resources::LoadTemplate(kPlayerBulletTemplatePath);
     tank->_explosionVFXPf = engine::Resources::LoadTemplate(kTankExplosionTemplatePath);
+    AddVolley(root, index);
 
     engine::GameObject* model = engine::GameObject::Create("Model", root.transform());
     auto* animator = model->AddComponent<engine::Animator>();

@@ -14,6 +14,9 @@ inline constexpr const char* kPlayerTankTemplateFolder = "PlayerTank/";
 // entered from any state by the triggers of the same names) whose first child "ExplosionPoint"
 // marks the death explosion and whose "Turret" carries the second box and the barrel smoke, the
 // hit, miss and aim points, and the inactive "LowHpVFX" and "DieVFX". Later rows are larger.
+// The root also carries the model's one skill volley: the plain one (shells "Game/PlayerBullet")
+// on the first row and every second row after it, the homing one (rockets
+// "Game/PlayerHomingBullet", RegisterSkillTemplates) on the others, with more bullets on later rows.
 // The tank takes the aim camera of the scene it is made in, the shell "Game/PlayerBullet" and the
 // explosion "Game/TankExplosion" (RegisterCombatTemplates), looked up when a copy is built.
 void RegisterPlayerTankTemplates(const PlayerTankConfig& table);

@@ -17,6 +17,7 @@
 #include "game/player/player_tank.h"
 #include "game/player/player_tank_templates.h"
 #include "game/skill/player_tank_skill_handler.h"
+#include "game/skill/skill_templates.h"
 #include "tests/game/level/level_fixture.h"
 
 #include <fmt/format.h>
@@ -38,8 +39,8 @@ public:
 };
 
 // A level (LevelFixture: profile, app-root manager with rows 0 (hp 100, attack 10, "Tank01") and 1
-// (hp 150, "Tank02"), view manager) with the combat and tank templates, the aim camera rig at
-// (0, 2.5, 0) and the level's pools. MakeTank puts a copy of a row's model in the scene, away
+// (hp 150, "Tank02"), view manager) with the combat, volley and tank templates, the aim camera rig
+// at (0, 2.5, 0) and the level's pools. MakeTank puts a copy of a row's model in the scene, away
 // from the line of fire, and StartLevel adds the GameManager and steps until Neutral.
 // Every tank event lands in `events` as "<event> <value>".
 class PlayerTankFixture : public level_testing::LevelFixture {
@@ -50,6 +51,7 @@ protected:
 
     PlayerTankFixture() {
         Corvane::RegisterCombatTemplates();
+        Corvane::RegisterSkillTemplates();
         Corvane::RegisterPlayerTankTemplates(*main->PlayerTankConfig());
         Corvane::RegisterCameraRigTemplate();
         RegisterMenu("LoadingCircleConnectionMenu");
@@ -69,13 +71,21 @@ protected:
         Tank::OnReloadProgressChanged.Add([this](float v) { progress.push_back(v); });
     }
 
-    // A copy of row `row`'s model, before its first frame; with a fake volley unless told not to.
-    Corvane::PlayerTank* MakeTank(int row = 0, bool withSkill = true) {
+    // A copy of row `row`'s model as built, its own volley in place, before its first frame.
+    Corvane::PlayerTank* MakeModelTank(int row = 0) {
         const std::string path = Corvane::kPlayerTankTemplateFolder + main->PlayerTankConfig()->Datas()[row].resourcePath;
         engine::GameObject* copy =
             engine::Instantiate(*engine::Resources::LoadTemplate(path), kTankPosition, engine::QuaternionIdentity());
         tank = copy->GetComponent<Corvane::PlayerTank>();
-        if (withSkill) skill = copy->AddComponent<FakeSkillHandler>();
+        return tank;
+    }
+
+    // As MakeModelTank, with the model's volley replaced by a fake one, or with none.
+    Corvane::PlayerTank* MakeTank(int row = 0, bool withSkill = true) {
+        MakeModelTank(row);
+        engine::DestroyImmediate(
+            dynamic_cast<engine::Component*>(tank->GetComponent<Corvane::IPlayerTankSkillHandler>()));
+        if (withSkill) skill = tank->gameObject()->AddComponent<FakeSkillHandler>();
         return tank;
     }
 

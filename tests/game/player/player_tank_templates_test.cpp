@@ -3,13 +3,17 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "game/level/game_layers.h"
+#include "game/profile/catalogue_tables.h"
+#include "game/skill/player_tank_homing_skill_handler.h"
 #include "tests/game/player/player_tank_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace player_testing {
 namespace {
@@ -53,6 +57,42 @@ TEST_F(PlayerTankTemplatesTest, EveryRowHasAModelWithItsIndexTagsLayersAndParts)
         EXPECT_EQ(copy->_explosionVFXPf, engine::Resources::LoadTemplate(Corvane::kTankExplosionTemplatePath));
 
         engine::DestroyImmediate(root);  // one tank per scene
+    }
+}
+
+TEST_F(PlayerTankTemplatesTest, EveryModelCarriesOneVolleyFromThePlainFirstOnAlternatingWithTheHomingOne) {
+    // The test table's rows, then the shipped table's.
+    ASSERT_TRUE(Corvane::LoadCatalogueTables(CORVANE_CONTENT_DIR));
+    const auto shipped = engine::Resources::Load<Corvane::PlayerTankConfig>(Corvane::kPlayerTankConfigPath);
+    Corvane::RegisterPlayerTankTemplates(*shipped);
+    std::vector<std::string> paths;
+    const Corvane::PlayerTankConfig* tables[] = {main->PlayerTankConfig(), shipped.get()};
+    for (const Corvane::PlayerTankConfig* table : tables)
+        for (const auto& row : table->Datas()) paths.push_back(Corvane::kPlayerTankTemplateFolder + row.resourcePath);
+    ASSERT_EQ(paths.size(), 2u + 6u);
+
+    for (size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        engine::GameObject* copy = engine::Instantiate(*engine::Resources::LoadTemplate(paths[i]));
+        const auto volleys = copy->GetComponentsInChildren<Corvane::IPlayerTankSkillHandler>(true);
+        ASSERT_EQ(volleys.size(), 1u);
+        auto* volley = copy->GetComponent<Corvane::PlayerTankSkillHandler>();
+        ASSERT_NE(volley, nullptr);  // on the tank's own object
+        const int32_t row = copy->GetComponent<PlayerTank>()->TankIndex();
+        const bool homing = dynamic_cast<Corvane::PlayerTankHomingSkillHandler*>(volley) != nullptr;
+        EXPECT_EQ(homing, row % 2 == 1);
+        EXPECT_EQ(volley->_bulletPf, engine::Resources::LoadTemplate(homing ? Corvane::kPlayerHomingBulletTemplatePath
+                                                                            : Corvane::kPlayerBulletTemplatePath));
+        // A volley looks like one: several bullets over a fraction of a second.
+        EXPECT_GE(volley->_shotDatas.size(), 3u);
+        float duration = 0.0f;
+        for (const Corvane::ShotData& shot : volley->_shotDatas) {
+            EXPECT_GT(shot.delay, 0.0f);
+            duration += shot.delay;
+        }
+        EXPECT_GT(duration, 0.2f);
+        EXPECT_LT(duration, 1.0f);
+        engine::DestroyImmediate(copy);
     }
 }
 
