@@ -1,0 +1,13 @@
+#include "game/bridge/game_ads.h"
+
+#include "game/bridge/orvex_sdk_adapter.h"
+
+#include <utility>
+
+namespace Corvane {
+
+void GameAds::ShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition, std::function<void(bool)> callback) {
+    if (auto* adapter = OrvexSDKAdapter::I()) adapter->ShowReward(rewardAdsPosition, std::move(callback)).Forget();
+}
+
+}  // namespace Corvane
