@@ -56,6 +56,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const std:
                    fmt::format("device identifier of 1 to {0} letters, digits, '-' or '_' (default: the stored one)",
                                kMaxDeviceIdLength))
         ->check(DeviceIdText());
+    app.add_option("--backend", options.backendUrl,
+                   "log in to the publisher backend at this http(s) address (default: the embedded fake backend)")
+        ->check([](const std::string& url) {
+            return url.starts_with("https://") || url.starts_with("http://")
+                       ? std::string()
+                       : "'" + url + "' is not an http(s) address";
+        });
     app.add_option("--content-dir", options.contentFolder, "the game's content folder (scenes, tables, config)")
         ->check(CLI::ExistingDirectory);
 

@@ -20,6 +20,7 @@ struct AppOptions {
     bool realtime = false;     // pace frames against the wall clock
     bool autoplay = true;      // the autopilot plays the level
     PlatformOptions platform;
+    std::string backendUrl;     // empty: the SDK's embedded fake backend
     std::string contentFolder;  // scenes, tables and settings
 };
 

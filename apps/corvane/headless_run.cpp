@@ -1,16 +1,21 @@
 #include "apps/corvane/headless_run.h"
 
 #include "apps/corvane/level_autopilot.h"
+#include "apps/corvane/player_view_log.h"
+#include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "game/app/game_content.h"
+#include "game/app/main_scene.h"
 #include "game/level/game_manager.h"
+#include "publisher_sdk/config/orvex_config.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace corvane_app {
@@ -19,11 +24,21 @@ int RunHeadless(const AppOptions& options) {
     engine::World world;
     if (!ConfigurePlatform(world, options.platform)) return 1;
     auto& scenes = world.Scenes();
-    if (!Corvane::RegisterGameContent(scenes, options.contentFolder)) {
+    if (!Corvane::RegisterGameContent(scenes, options.contentFolder) ||
+        !Corvane::RegisterPublisherSdk(options.contentFolder)) {
         engine::Log::Error("Cannot read the game content from " + options.contentFolder);
         return 1;
     }
-    Corvane::LoadMainWithLevel(scenes, Corvane::kFirstLevelSceneName);
+    if (!options.backendUrl.empty()) {
+        // A copy, so the settings read from the content stay as they were for anyone else.
+        auto settings = std::make_shared<Orvex::SDK::OrvexConfig>(*Orvex::SDK::OrvexConfig::Instance());
+        settings->isFakeServer = false;
+        settings->domain = options.backendUrl;
+        engine::Resources::RegisterAsset<Orvex::SDK::OrvexConfig>(Orvex::SDK::OrvexConfig::kAssetName, settings);
+    }
+    const PlayerViewLog playerView;
+    // The launch of "Main" logs in, loads the save and then the profile's level.
+    scenes.LoadSceneAsync(Corvane::kMainSceneName);
     engine::Ref<LevelAutopilot> autopilot;
     if (options.autoplay) autopilot = LevelAutopilot::Spawn();
 

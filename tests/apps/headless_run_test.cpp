@@ -14,7 +14,7 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     corvane_app::AppOptions Options(std::string contentFolder) const {
         corvane_app::AppOptions options;
-        options.seconds = 0.5;
+        options.seconds = 6.0;
         options.platform.dataFolder = (_folder.Path() / "data").string();
         options.contentFolder = std::move(contentFolder);
         return options;
@@ -36,7 +36,7 @@ TEST_F(HeadlessRunTest, PlaysTheFirstLevelForTheGivenTime) {
     options.framesPerSecond = 30;
 
     EXPECT_EQ(corvane_app::RunHeadless(options), 0);
-    EXPECT_EQ(log.CountContaining("Played 15 frames (0.500000 s) in scene Level01"), 1);
+    EXPECT_EQ(log.CountContaining("Played 180 frames (6.000000 s) in scene Level01"), 1);
 }
 
 TEST_F(HeadlessRunTest, ContentThatCannotBeReadEndsTheRunWithAnError) {

@@ -94,6 +94,15 @@ TEST_F(OrvexSDKAdapterLoginTest, AnErrorInsideTheLoginIsLoggedAsAFailedLoginWhos
     EXPECT_EQ(adapter->Gem(), kStartGems);
 }
 
+TEST_F(OrvexSDKAdapterLoginTest, WithoutTheSdksTransportTheLoginsErrorShowsTheRetryDialog) {
+    engine::DestroyImmediate(http->gameObject());
+
+    EXPECT_FALSE(LogInThroughBridge());
+
+    ExpectTheRetryDialog();
+    EXPECT_EQ(log().Messages(engine::LogLevel::Exception).size(), 1u);
+}
+
 TEST_F(OrvexSDKAdapterLoginTest, AnUnreadableLoginReplyReopensTheRetryDialogAtEachRetry) {
     server.AnswerNonJson("POST", "/api/v1/user/login");
 
