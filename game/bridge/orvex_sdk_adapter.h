@@ -25,8 +25,8 @@ namespace Corvane {
 // An error raised inside an awaited SDK operation counts as its failure: it is logged (folded into
 // the failure line where that line carries a message, as an exception line otherwise), the caller
 // is called back with false, the loading circle closes and a failed login shows the retry dialog.
-// A missing callback is skipped. An operation that outlives the adapter still ends its views and
-// callbacks.
+// A missing callback is skipped. A gem spend, ad or offerwall that outlives the adapter still
+// calls back and closes its circle; a login that outlives it ends there.
 class OrvexSDKAdapter final : public Mosskit::SingletonMono<OrvexSDKAdapter> {
 public:
     // Raised on every write of Gem, also of an equal value, with the new balance.
