@@ -1,59 +1,76 @@
-// A whole level played headless: the first level of the shipped content, on top of "Main", with the
-// autopilot aiming and firing until the level is won and its end screen is due. Reports how much
-// faster than real time the level plays and its heaviest frame.
+// Every shipped level played headless, as the level check plays it: loaded on top of "Main" at its
+// place in the order of play, with the autopilot aiming and firing at 60 frames a second until the
+// level is won and its end screen is due. Per level it reports how many simulated seconds run per
+// second of CPU time (x_real_time) and the heaviest frame (slowest_frame_us); loading the content
+// is not counted.
 #include "apps/corvane/level_autopilot.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "game/app/game_content.h"
 #include "game/level/game_manager.h"
+#include "tests/support/shipped_levels.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <string>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kMaxFrames = 60 * 60 * 5;  // a level the autopilot cannot win stops after five minutes
-constexpr int kFramesAfterWin = 60 * 4;  // the win sequence runs 3 s of real time before the end screen
+constexpr int kMaxFrames = 60 * 60 * 10;  // a level the autopilot cannot win stops after ten minutes
+constexpr int kFramesAfterWin = 60 * 4;   // the win sequence runs 3 s of real time before the end screen
 
-using Clock = std::chrono::steady_clock;
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
-void BM_PlayFirstLevel(benchmark::State& state) {
+void PlayLevel(benchmark::State& state, const std::string& name) {
     engine::Log::SetSink([](const engine::LogEntry&) {});
+    double played = 0.0;
+    double cpu = 0.0;
     double slowestFrame = 0.0;
-    int frames = 0;
-    bool won = false;
+    bool wonEvery = true;
     for (auto _ : state) {
         engine::World world;
-        auto& scenes = world.Scenes();
-        Corvane::RegisterGameContent(scenes, CORVANE_CONTENT_DIR);
-        Corvane::LoadMainWithLevel(scenes, Corvane::kFirstLevelSceneName);
+        if (!testing_support::LoadShippedLevel(world, CORVANE_CONTENT_DIR, name, kFrame)) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
         corvane_app::LevelAutopilot::Spawn();
 
-        frames = 0;
+        int frames = 0;
         int framesLeftAfterWin = kFramesAfterWin;
+        const double start = ThreadCpuSeconds();
         while (frames < kMaxFrames && framesLeftAfterWin > 0) {
-            const auto start = Clock::now();
+            const double frameStart = ThreadCpuSeconds();
             world.Step(kFrame);
-            slowestFrame = std::max(slowestFrame, std::chrono::duration<double>(Clock::now() - start).count());
+            slowestFrame = std::max(slowestFrame, ThreadCpuSeconds() - frameStart);
             ++frames;
-            const auto* level = Corvane::GameManager::I();
-            if (level != nullptr && level->GameState() == Corvane::EGameState::Win) --framesLeftAfterWin;
+            if (Corvane::GameManager::I()->GameState() == Corvane::EGameState::Win) --framesLeftAfterWin;
         }
-        won = framesLeftAfterWin == 0;
+        const double iteration = ThreadCpuSeconds() - start;
+        state.SetIterationTime(iteration);
+        cpu += iteration;
+        played += frames * static_cast<double>(kFrame);
+        wonEvery = wonEvery && framesLeftAfterWin == 0;
     }
     engine::Log::SetSink({});
-    const double played = frames * static_cast<double>(kFrame);
-    state.counters["played_s"] = played;
-    state.counters["won"] = won ? 1.0 : 0.0;
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["played_s"] = played / iterations;
+    state.counters["won"] = wonEvery ? 1.0 : 0.0;
+    state.counters["x_real_time"] = cpu > 0.0 ? played / cpu : 0.0;
     state.counters["slowest_frame_us"] = slowestFrame * 1e6;  // over every iteration
-    // Real time of play per second of wall time, over the whole iteration (content load included).
-    state.counters["x_real_time"] =
-        benchmark::Counter(played * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bool kRegistered = [] {
+    for (const std::string& name : testing_support::ShippedLevelNames(CORVANE_CONTENT_DIR))
+        benchmark::RegisterBenchmark(("BM_PlayLevel/" + name).c_str(), PlayLevel, name)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    return true;
+}();
 
 }  // namespace

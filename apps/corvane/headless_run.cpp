@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "framework/ui/ui_manager.h"
 #include "game/app/game_content.h"
 #include "game/app/main_scene.h"
 #include "game/level/game_manager.h"
@@ -39,8 +40,14 @@ int RunHeadless(const AppOptions& options) {
     const PlayerViewLog playerView;
     // The launch of "Main" logs in, loads the save and then the profile's level.
     scenes.LoadSceneAsync(Corvane::kMainSceneName);
+    // The autopilot takes the controls once the loading bar is gone: the tank takes no input
+    // while it is up, and a press it did not see would be held for nothing.
     engine::Ref<LevelAutopilot> autopilot;
-    if (options.autoplay) autopilot = LevelAutopilot::Spawn();
+    const engine::EventToken startPlaying =
+        Mosskit::UIManager::OnClosedView.Add([&autopilot, &options](Mosskit::BaseUIView* view) {
+            if (options.autoplay && !autopilot && view->Identifier() == "LoadingMenu")
+                autopilot = LevelAutopilot::Spawn();
+        });
 
     const float frame = 1.0f / static_cast<float>(options.framesPerSecond);
     // The options' bounds keep this product far inside the integer.
@@ -60,6 +67,7 @@ int RunHeadless(const AppOptions& options) {
         engine::Log::Info(fmt::format("Level state {0}: {1} of {2} enemies left, {3} shots fired",
                                       engine::EnumName(level->GameState()), level->EnemyRemainCount(),
                                       level->EnemyTotalCount(), autopilot ? autopilot->ShotsFired() : 0));
+    Mosskit::UIManager::OnClosedView.Remove(startPlaying);
     world.Quit();
     return 0;
 }

@@ -1,12 +1,21 @@
 #include "apps/corvane/level_autopilot.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/combat/player_bullet.h"
+#include "game/combat/player_homing_bullet.h"
 #include "game/enemy/base_enemy.h"
+#include "game/level/game_layers.h"
 #include "game/level/game_manager.h"
 #include "game/player/camera_controller.h"
 #include "game/player/player_tank.h"
@@ -19,22 +28,72 @@ namespace {
 
 using Corvane::EGameState;
 using Corvane::PlayerTank;
+namespace GameLayers = Corvane::GameLayers;
 
-// A shot that has not lined up in this many frames is released and tried again.
-constexpr int kMaxAimFrames = 60 * 20;
+// A shot that has not lined up in this long goes off anyway, so that the tank gets back to cover.
+constexpr float kMaxSecondsOnAimButton = 8.0f;
+// Degrees inside the camera's bounds that a target's centre must lie.
+constexpr float kBoundsMargin = 0.25f;
+// Seconds between two looks whether the current target is still in sight.
+constexpr float kLookInterval = 0.2f;
+// Seconds over which the seen motion of a target is averaged: long enough to smooth the physics
+// steps it moves in, short enough to follow a turn.
+constexpr float kMotionSmoothing = 0.15f;
+// What a player sees through: shells, debris and the tank itself hide nothing.
+constexpr uint32_t kSightMask =
+    ~(GameLayers::Bit(GameLayers::kProjectile) | GameLayers::Bit(GameLayers::kExplosionPart) |
+      GameLayers::Bit(GameLayers::kPlayerTank) | engine::Physics::kIgnoreRaycastLayer);
 
 bool InBattleOrNeutral() {
     const auto* level = Corvane::GameManager::I();
     return level != nullptr && (level->GameState() == EGameState::Neutral || level->GameState() == EGameState::Battle);
 }
 
-// Local pitch and yaw (signed degrees) that point the operator at `point`.
-engine::Vector3 AnglesToward(const engine::Transform& op, const engine::Vector3& point) {
+// The aim button shows while the tank is in cover with shots loaded.
+bool ReadyToRise(const PlayerTank& tank) {
+    return (tank.State() == PlayerTank::EState::None || tank.State() == PlayerTank::EState::Cover) &&
+           tank.BulletRemain() > 0 && tank.ReloadProgress() == 1.0f;
+}
+
+float Signed(float degrees) { return engine::Mathf::DeltaAngle(0.0f, degrees); }
+
+ViewAngles CurrentAngles(const engine::Transform& op) {
+    const engine::Vector3 euler = op.LocalEulerAngles();
+    return {Signed(euler.x), Signed(euler.y)};
+}
+
+ViewAngles AnglesToward(const engine::Transform& op, const engine::Vector3& point) {
     engine::Vector3 direction = point - op.Position();
     if (const engine::Transform* parent = op.Parent()) direction = engine::Inverse(parent->Rotation()) * direction;
     const float horizontal = std::sqrt(direction.x * direction.x + direction.z * direction.z);
     return {-std::atan2(direction.y, horizontal) * engine::Mathf::kRad2Deg,
-            std::atan2(direction.x, direction.z) * engine::Mathf::kRad2Deg, 0.0f};
+            std::atan2(direction.x, direction.z) * engine::Mathf::kRad2Deg};
+}
+
+bool Within(const ViewAngles& a, const ViewAngles& b, float tolerance) {
+    return std::fabs(engine::Mathf::DeltaAngle(a.pitch, b.pitch)) <= tolerance &&
+           std::fabs(engine::Mathf::DeltaAngle(a.yaw, b.yaw)) <= tolerance;
+}
+
+bool InBounds(const ViewAngles& angles, const Corvane::CameraController& camera) {
+    return angles.pitch >= camera._cameraRotMinX + kBoundsMargin &&
+           angles.pitch <= camera._cameraRotMaxX - kBoundsMargin &&
+           angles.yaw >= camera._cameraRotMinY + kBoundsMargin && angles.yaw <= camera._cameraRotMaxY - kBoundsMargin;
+}
+
+// The drag short of `wanted` on one axis: the view heads for `given` and stops before `wanted`.
+bool FallsShort(float current, float given, float wanted, float tolerance) {
+    const float left = engine::Mathf::DeltaAngle(given, wanted);
+    return std::fabs(left) > tolerance && left * engine::Mathf::DeltaAngle(current, wanted) > 0.0f;
+}
+
+engine::Vector2 ScreenSize() {
+    return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+engine::Vector2 OnScreen(const engine::Vector2& point) {
+    const engine::Vector2 size = ScreenSize();
+    return {engine::Mathf::Clamp(point.x, 0.0f, size.x - 1.0f), engine::Mathf::Clamp(point.y, 0.0f, size.y - 1.0f)};
 }
 
 }  // namespace
@@ -46,75 +105,214 @@ LevelAutopilot* LevelAutopilot::Spawn() {
 }
 
 void LevelAutopilot::Update() {
-    if (_phase == Phase::Aiming) {
-        ContinueShot();
-        return;
-    }
-    PlayerTank* tank = PlayerTank::I();
-    if (!InBattleOrNeutral() || tank == nullptr || Corvane::CameraController::I() == nullptr) return;
-    const bool ready = (tank->State() == PlayerTank::EState::None || tank->State() == PlayerTank::EState::Cover) &&
-                       tank->BulletRemain() > 0 && tank->ReloadProgress() == 1.0f;
-    if (ready) BeginShot();
-}
-
-void LevelAutopilot::BeginShot() {
-    Corvane::BaseEnemy* target = NearestEnemy();
-    engine::Transform* op = Corvane::CameraController::I()->_operatorTf.Get();
-    if (target == nullptr || op == nullptr) return;
-    _target = target;
-    _pressPosition = {0.5f * static_cast<float>(engine::Screen::Width()),
-                      0.5f * static_cast<float>(engine::Screen::Height())};
-    const engine::Vector3 euler = op->LocalEulerAngles();
-    // In the signed form the drag is measured in (the operator reads back 0..360).
-    _pressAngles = {engine::Mathf::DeltaAngle(0.0f, euler.x), engine::Mathf::DeltaAngle(0.0f, euler.y), 0.0f};
-    // The aim button: its press starts the drag and raises the tank.
-    engine::Input::QueuePointerDown(_pressPosition);
-    PlayerTank::I()->ChangeToAttack();
-    _framesAiming = 0;
-    _phase = Phase::Aiming;
-}
-
-void LevelAutopilot::ContinueShot() {
     PlayerTank* tank = PlayerTank::I();
     Corvane::CameraController* camera = Corvane::CameraController::I();
     engine::Transform* op = camera != nullptr ? camera->_operatorTf.Get() : nullptr;
-    if (tank == nullptr || op == nullptr || !InBattleOrNeutral() || !_target || _target->IsDead() ||
-        ++_framesAiming > kMaxAimFrames) {
-        engine::Input::QueuePointerUp(_pressPosition);
-        _phase = Phase::Idle;
+    if (!InBattleOrNeutral() || tank == nullptr || op == nullptr) {
+        Lift();
+        TrackTarget(nullptr);
         return;
     }
-    const engine::Vector3 wanted = AnglesToward(*op, _target->CenterPosition());
-    const float dragScale = camera->_dragScale;
-    const engine::Vector2 pointer = _pressPosition + engine::Vector2{(wanted.y - _pressAngles.y) / dragScale,
-                                                                     -(wanted.x - _pressAngles.x) / dragScale};
-    engine::Input::QueuePointerMove(pointer);
+    WatchShells();
+    Aim(*tank, *camera, *op);
+}
 
-    const engine::Vector3 euler = op->LocalEulerAngles();
-    const bool onTarget = std::fabs(engine::Mathf::DeltaAngle(euler.x, wanted.x)) <= aimTolerance &&
-                          std::fabs(engine::Mathf::DeltaAngle(euler.y, wanted.y)) <= aimTolerance;
-    if (tank->State() == PlayerTank::EState::Attack && onTarget) {
-        engine::Input::QueuePointerUp(pointer);
-        ++_shotsFired;
-        _phase = Phase::Idle;
+void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, engine::Transform& op) {
+    Corvane::BaseEnemy* target = _target.Get();
+    // The current target is looked at again now and then; one that has gone, died or left the
+    // view's bounds is dropped at once.
+    _secondsSinceLook += engine::Time::DeltaTime();
+    const bool look = _secondsSinceLook >= kLookInterval;
+    if (look) _secondsSinceLook = 0.0f;
+    if (target == nullptr || !IsTargetable(*target, camera, op, look)) target = PickTarget(camera, op);
+    TrackTarget(target);
+    if (target == nullptr) {
+        // Nothing to shoot at: back to cover (a tank already up fires where it looks).
+        Lift();
+        return;
+    }
+    const ViewAngles current = CurrentAngles(op);
+    const ViewAngles wanted = AnglesToward(op, AimPoint(tank, op));
+    FollowWanted(wanted);
+    const bool mayRise = ReadyToRise(tank) && Within(current, wanted, riseTolerance);
+    switch (_finger) {
+        case Finger::Up:
+            Press(current, wanted, camera._dragScale);
+            _finger = mayRise ? Finger::OnAimButton : Finger::OnScreen;
+            return;
+        case Finger::OnScreen:
+            // Lifted to press the aim button, or to take a new grip when the edge holds the drag.
+            if (!Drag(current, wanted, camera) || mayRise) Lift();
+            return;
+        case Finger::OnAimButton: {
+            if (_pressAnglesPending) {
+                // The press arrives, in a frame that shows no release: the aim button raises the
+                // tank, unless it has gone meanwhile.
+                if (!ReadyToRise(tank)) {
+                    Lift();
+                    return;
+                }
+                tank.ChangeToAttack();
+                _secondsOnAimButton = 0.0f;
+            }
+            Drag(current, wanted, camera);
+            _secondsOnAimButton += engine::Time::DeltaTime();
+            const PlayerTank::EState state = tank.State();
+            if (state == PlayerTank::EState::Attack && Within(current, wanted, aimTolerance)) {
+                // A plain shell leaves unless this is the magazine's last shot, the volley.
+                _watchingShells = _shellSpeed == 0.0f && tank.BulletRemain() > 1;
+                Lift();
+                ++_shotsFired;
+            } else if ((state != PlayerTank::EState::ChangeToAttack && state != PlayerTank::EState::Attack) ||
+                       _secondsOnAimButton > kMaxSecondsOnAimButton) {
+                Lift();
+            }
+            return;
+        }
     }
 }
 
-Corvane::BaseEnemy* LevelAutopilot::NearestEnemy() const {
+void LevelAutopilot::Press(const ViewAngles& current, const ViewAngles& wanted, float dragScale) {
+    // Halfway along the drag from the middle of the screen, so that it has room on both sides.
+    const engine::Vector2 drag{engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) / dragScale,
+                               -engine::Mathf::DeltaAngle(current.pitch, wanted.pitch) / dragScale};
+    _pressPosition = OnScreen(0.5f * ScreenSize() - 0.5f * drag);
+    _pointer = _pressPosition;
+    engine::Input::QueuePointerDown(_pressPosition);
+    _pressAnglesPending = true;
+}
+
+void LevelAutopilot::Lift() {
+    if (_finger == Finger::Up) return;
+    engine::Input::QueuePointerUp(_pointer);
+    _finger = Finger::Up;
+    _pressAnglesPending = false;
+}
+
+bool LevelAutopilot::Drag(const ViewAngles& current, const ViewAngles& wanted,
+                          const Corvane::CameraController& camera) {
+    // The camera takes the press's angles in the frame the press arrives, before any turn of that
+    // frame: the angles this frame starts with.
+    if (_pressAnglesPending) {
+        _pressAngles = current;
+        _pressAnglesPending = false;
+    }
+    // The view eases toward the drag's angles at the camera's rate: to keep up with a target that
+    // moves across it, the drag runs ahead by the target's turn rate over that rate.
+    const float ahead = camera._cameraLerpSpeed > 0.0f ? 1.0f / camera._cameraLerpSpeed : 0.0f;
+    const float pitchGoal = engine::Mathf::Clamp(
+        current.pitch + dragGain * engine::Mathf::DeltaAngle(current.pitch, wanted.pitch) + _wantedRate.pitch * ahead,
+        camera._cameraRotMinX, camera._cameraRotMaxX);
+    const float yawGoal = engine::Mathf::Clamp(
+        current.yaw + dragGain * engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) + _wantedRate.yaw * ahead,
+        camera._cameraRotMinY, camera._cameraRotMaxY);
+    const float scale = camera._dragScale;
+    _pointer = OnScreen(_pressPosition + engine::Vector2{(yawGoal - _pressAngles.yaw) / scale,
+                                                         -(pitchGoal - _pressAngles.pitch) / scale});
+    engine::Input::QueuePointerMove(_pointer);
+    const float yawGiven = _pressAngles.yaw + (_pointer.x - _pressPosition.x) * scale;
+    const float pitchGiven = _pressAngles.pitch - (_pointer.y - _pressPosition.y) * scale;
+    return !FallsShort(current.yaw, yawGiven, wanted.yaw, aimTolerance) &&
+           !FallsShort(current.pitch, pitchGiven, wanted.pitch, aimTolerance);
+}
+
+Corvane::BaseEnemy* LevelAutopilot::PickTarget(const Corvane::CameraController& camera,
+                                               const engine::Transform& op) const {
     const auto* level = Corvane::GameManager::I();
     if (level == nullptr) return nullptr;
+    const ViewAngles current = CurrentAngles(op);
     Corvane::BaseEnemy* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const auto& enemy : level->Enemies()) {
-        if (!enemy || enemy->IsDead()) continue;
-        const engine::Vector3 offset = enemy->CenterPosition() - transform()->Position();
-        const float distance = engine::Dot(offset, offset);
-        if (distance < best) {
-            best = distance;
+        if (!enemy || !IsTargetable(*enemy, camera, op, true)) continue;
+        const ViewAngles toward = AnglesToward(op, enemy->CenterPosition());
+        const float offset = std::hypot(engine::Mathf::DeltaAngle(current.pitch, toward.pitch),
+                                        engine::Mathf::DeltaAngle(current.yaw, toward.yaw));
+        if (offset < best) {
+            best = offset;
             nearest = enemy.Get();
         }
     }
     return nearest;
+}
+
+bool LevelAutopilot::IsTargetable(Corvane::BaseEnemy& enemy, const Corvane::CameraController& camera,
+                                  const engine::Transform& op, bool look) const {
+    if (enemy.IsDead() || !enemy.gameObject()->ActiveInHierarchy()) return false;
+    const engine::Vector3 centre = enemy.CenterPosition();
+    if (!InBounds(AnglesToward(op, centre), camera)) return false;
+    if (!look) return true;
+    const engine::Camera* eye = camera.Camera();
+    const engine::Vector3 from = eye != nullptr ? eye->transform()->Position() : op.Position();
+    const engine::Vector3 toward = centre - from;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(from, toward, hit, engine::Magnitude(toward) + 1.0f, kSightMask,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return false;
+    const engine::Collider* seen = hit.collider.Get();
+    return seen != nullptr && seen->gameObject()->GetComponentInParent<Corvane::BaseEnemy>() == &enemy;
+}
+
+void LevelAutopilot::TrackTarget(Corvane::BaseEnemy* target) {
+    if (target != _target.Get()) {
+        _target = target;
+        _targetSeen = false;
+        _wantedSeen = false;
+        _targetVelocity = engine::Vector3{0.0f};
+        _wantedRate = {};
+    }
+    if (target == nullptr) return;
+    const engine::Vector3 centre = target->CenterPosition();
+    const float dt = engine::Time::DeltaTime();
+    if (_targetSeen && dt > 0.0f) {
+        const engine::Vector3 seen = (centre - _targetLastCentre) / dt;
+        _targetVelocity += (seen - _targetVelocity) * (1.0f - std::exp(-dt / kMotionSmoothing));
+    }
+    _targetLastCentre = centre;
+    _targetSeen = true;
+}
+
+void LevelAutopilot::FollowWanted(const ViewAngles& wanted) {
+    const float dt = engine::Time::DeltaTime();
+    if (_wantedSeen && dt > 0.0f) {
+        const float blend = 1.0f - std::exp(-dt / kMotionSmoothing);
+        _wantedRate.pitch +=
+            (engine::Mathf::DeltaAngle(_lastWanted.pitch, wanted.pitch) / dt - _wantedRate.pitch) * blend;
+        _wantedRate.yaw += (engine::Mathf::DeltaAngle(_lastWanted.yaw, wanted.yaw) / dt - _wantedRate.yaw) * blend;
+    }
+    _lastWanted = wanted;
+    _wantedSeen = true;
+}
+
+engine::Vector3 LevelAutopilot::AimPoint(const PlayerTank& tank, const engine::Transform& op) const {
+    const engine::Vector3 centre = _target->CenterPosition();
+    engine::Vector3 meet = centre;
+    if (_shellSpeed > 0.0f) {
+        // The release fires in the next frame; the shell then flies to where the target will be.
+        const float latency = engine::Time::DeltaTime();
+        float flight = engine::Distance(centre, op.Position()) / _shellSpeed;
+        for (int pass = 0; pass < 3; ++pass) {
+            meet = centre + _targetVelocity * (latency + flight);
+            flight = engine::Distance(meet, op.Position()) / _shellSpeed;
+        }
+    }
+    // The shell leaves from the camera shifted by the tank's offset and flies along the view, so
+    // the view points at the meeting point less that offset.
+    return meet - tank._shootOffset;
+}
+
+void LevelAutopilot::WatchShells() {
+    if (!_watchingShells) return;
+    for (Corvane::PlayerBullet* shell : engine::World::Current().FindObjectsOfType<Corvane::PlayerBullet>()) {
+        if (dynamic_cast<Corvane::PlayerHomingBullet*>(shell) != nullptr) continue;
+        const engine::Rigidbody* body = shell->_rb.Get();
+        const float speed = body != nullptr ? engine::Magnitude(body->Velocity()) : 0.0f;
+        if (speed > 0.0f) {
+            _shellSpeed = speed;
+            _watchingShells = false;
+            return;
+        }
+    }
 }
 
 }  // namespace corvane_app

@@ -6,21 +6,43 @@
 
 namespace Corvane {
 class BaseEnemy;
+class CameraController;
+class PlayerTank;
+}  // namespace Corvane
+
+namespace engine {
+class Transform;
 }
 
 namespace corvane_app {
 
-// Plays the current level headless the way a player does: presses the aim button (the pointer
-// down that also starts the camera drag), drags the view onto the nearest living enemy, releases
-// to fire once the tank is up and the view is on target, and waits for the tank to be back in
-// cover with a loaded magazine before the next shot. Lives in the kept scene, so it carries on
-// across level loads; it does nothing while there is no level, no tank or no camera.
+// A view direction as the aim camera's operator holds it: signed degrees in its parent's axes
+// (a negative pitch looks up).
+struct ViewAngles {
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+};
+
+// Plays the current level headless the way a player does, by pointer input on the screen only.
+// With a finger on the screen it turns the view onto a target while the tank waits in cover; once
+// the tank may rise it lifts the finger and presses the aim button (the press that also starts a
+// drag), keeps the view on the target while the tank rises, and releases to fire once the tank is
+// up and the view is on target. A drag goes past the wanted angle by dragGain times what is left,
+// as a player pushes a slow view along, and never leaves the screen.
+//
+// Targets are the living enemies in sight from the camera (the first thing a ray from it meets is
+// the enemy) whose centre lies within the camera's bounds; it keeps to the one nearest its view. A
+// moving target is led by the motion seen over the last frames and by the speed of the shells it
+// has seen fly (none before its first shot). Lives in the kept scene, so it carries on across level
+// loads; it does nothing while there is no level in Neutral or Battle, no tank or no camera.
 class LevelAutopilot final : public engine::Behaviour {
 public:
-    // Degrees from the aim to the target within which it fires.
-    float aimTolerance = 0.4f;
+    float aimTolerance = 0.4f;   // degrees on either axis within which it fires
+    float riseTolerance = 2.0f;  // degrees on either axis within which it presses the aim button
+    float dragGain = 4.0f;
 
     int ShotsFired() const { return _shotsFired; }
+    Corvane::BaseEnemy* Target() const { return _target.Get(); }
 
     // A new autopilot on an object of the kept scene.
     static LevelAutopilot* Spawn();
@@ -29,17 +51,44 @@ protected:
     void Update() override;
 
 private:
-    enum class Phase { Idle, Aiming };
+    enum class Finger { Up, OnScreen, OnAimButton };
 
-    void BeginShot();
-    void ContinueShot();
-    Corvane::BaseEnemy* NearestEnemy() const;
+    void Aim(Corvane::PlayerTank& tank, Corvane::CameraController& camera, engine::Transform& op);
+    // Presses at a point that leaves the drag to `wanted` room on the screen.
+    void Press(const ViewAngles& current, const ViewAngles& wanted, float dragScale);
+    void Lift();
+    // Drags toward `wanted`; false when the screen's edge keeps the drag short of it.
+    bool Drag(const ViewAngles& current, const ViewAngles& wanted, const Corvane::CameraController& camera);
 
-    Phase _phase = Phase::Idle;
-    engine::Ref<Corvane::BaseEnemy> _target;
+    Corvane::BaseEnemy* PickTarget(const Corvane::CameraController& camera, const engine::Transform& op) const;
+    // Alive, with its centre within the view's bounds, and, when `look`, in sight.
+    bool IsTargetable(Corvane::BaseEnemy& enemy, const Corvane::CameraController& camera, const engine::Transform& op,
+                      bool look) const;
+    void TrackTarget(Corvane::BaseEnemy* target);
+    // Follows how fast the wanted angles turn.
+    void FollowWanted(const ViewAngles& wanted);
+    // Where to turn the view so that a shell fired now meets the target.
+    engine::Vector3 AimPoint(const Corvane::PlayerTank& tank, const engine::Transform& op) const;
+    void WatchShells();
+
+    Finger _finger = Finger::Up;
+    bool _pressAnglesPending = false;  // read in the frame after the press, when the camera reads them
     engine::Vector2 _pressPosition{0.0f};
-    engine::Vector3 _pressAngles{0.0f};  // the operator's signed pitch and yaw at the press
-    int _framesAiming = 0;
+    engine::Vector2 _pointer{0.0f};
+    ViewAngles _pressAngles;
+    float _secondsOnAimButton = 0.0f;
+
+    engine::Ref<Corvane::BaseEnemy> _target;
+    float _secondsSinceLook = 0.0f;
+    engine::Vector3 _targetLastCentre{0.0f};
+    engine::Vector3 _targetVelocity{0.0f};
+    bool _targetSeen = false;  // _targetLastCentre holds a sample of this target
+    ViewAngles _lastWanted;
+    ViewAngles _wantedRate;    // degrees per second
+    bool _wantedSeen = false;  // _lastWanted holds a sample for this target
+
+    bool _watchingShells = false;  // a plain shell has just been fired and may be measured
+    float _shellSpeed = 0.0f;      // 0 until one has been seen flying
     int _shotsFired = 0;
 };
 

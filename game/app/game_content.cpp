@@ -45,8 +45,8 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterCombatTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
-    RegisterEnemySoldierTemplates();
     RegisterEnemyRobotTemplates();
+    RegisterEnemySoldierTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
         RegisterPlayerTankTemplates(*tanks);
 

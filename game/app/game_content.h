@@ -13,10 +13,10 @@ inline constexpr const char* kFirstLevelSceneName = "Level01";
 
 // Everything the game reads from its content folder and builds in code, for the current world:
 // the physics layers, the catalogue and level tables, the sound assets, every template (camera
-// rig, level objects, shells and effects, barrels, enemy tanks and robots, one tank per catalogue
-// row, the views of start-up and the popups), the persistent scene "Main" and the level scenes of
-// "<contentFolder>/scenes". Returns false when a table or the scene folder could not be read (the
-// rest is still registered).
+// rig, level objects, shells, rockets and effects, barrels, enemy tanks and robots, one tank per
+// catalogue row, the views of start-up and the popups), the persistent scene "Main" and the level
+// scenes of "<contentFolder>/scenes". Returns false when a table or the scene folder could not be
+// read (the rest is still registered).
 bool RegisterGameContent(engine::SceneManager& scenes, const std::string& contentFolder);
 
 // The publisher SDK's settings from "<contentFolder>/config/OrvexConfig.json", its plugin template

@@ -1,17 +1,89 @@
 #include "apps/corvane/level_autopilot.h"
 
+#include "engine/content/scene_file.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "game/app/game_content.h"
+#include "game/enemy/base_enemy.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user_data.h"
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
-class LevelAutopilotTest : public testing_support::WorldFixture {};
+using Corvane::BaseEnemy;
+
+// Drives a kinematic body to and fro along X between -reach and +reach at a steady speed.
+class Patrol final : public engine::Behaviour {
+public:
+    float speed = 2.5f;
+    float reach = 6.0f;
+
+protected:
+    void FixedUpdate() override {
+        engine::Rigidbody* body = gameObject()->GetComponent<engine::Rigidbody>();
+        engine::Vector3 position = body->Position();
+        if (std::fabs(position.x) >= reach) _direction = position.x > 0.0f ? -1.0f : 1.0f;
+        position.x += _direction * speed * engine::Time::DeltaTime();
+        body->MovePosition(position);
+    }
+
+private:
+    float _direction = 1.0f;
+};
+
+class LevelAutopilotTest : public testing_support::WorldFixture {
+public:
+    static engine::SceneObjectDescription Object(std::string templatePath, engine::Vector3 position = {},
+                                                 std::string name = {}, nlohmann::json params = {}) {
+        engine::SceneObjectDescription object;
+        object.templatePath = std::move(templatePath);
+        if (!name.empty()) object.name = std::move(name);
+        object.position = position;
+        if (!params.is_null()) object.params = std::move(params);
+        return object;
+    }
+
+    // A 2 m box of an enemy standing at `position`, with a lot of health.
+    static engine::SceneObjectDescription Bunker(std::string name, engine::Vector3 position) {
+        return Object("Enemies/Bunker", position, std::move(name), {{"health", 1000}});
+    }
+
+protected:
+    // A level of the shipped templates on top of "Main": its rules, the first tank model with the
+    // aim camera at the origin, and `objects`.
+    void LoadRange(std::vector<engine::SceneObjectDescription> objects) {
+        auto& scenes = world().Scenes();
+        ASSERT_TRUE(Corvane::RegisterGameContent(scenes, CORVANE_CONTENT_DIR));
+        engine::SceneDescription range;
+        range.name = "Range";
+        range.objects = {Object("Game/LevelManagers"), Object("PlayerTank/Tank_Scout"),
+                         Object("Game/CameraRig", {0.0f, 2.5f, 0.0f})};
+        for (auto& object : objects) range.objects.push_back(std::move(object));
+        engine::SceneFile::Register(scenes, std::move(range));
+        Corvane::LoadMainWithLevel(scenes, "Range");
+        Step(4);
+        ASSERT_NE(Corvane::GameManager::I(), nullptr);
+    }
+
+    BaseEnemy* Enemy(const std::string& name) {
+        for (BaseEnemy* enemy : world().FindObjectsOfType<BaseEnemy>())
+            if (enemy->gameObject()->Name() == name) return enemy;
+        return nullptr;
+    }
+};
 
 TEST_F(LevelAutopilotTest, WinsTheFirstLevelHeadless) {
     auto& scenes = world().Scenes();
@@ -26,11 +98,77 @@ TEST_F(LevelAutopilotTest, WinsTheFirstLevelHeadless) {
         },
         60 * 120));
     EXPECT_EQ(Corvane::GameManager::I()->EnemyRemainCount(), 0);
-    // Three bunkers of 40, 30 and 30 against three shells of 10 and a volley of three shells of 4
-    // per magazine, 42 in all: ten shots at the least.
-    EXPECT_GE(autopilot->ShotsFired(), 10);
+    // Three tanks of 40, 30 and 30 against three shells of 10 and a volley of three shells of 4 per
+    // magazine, 42 in all; the blasts of the dying tanks and of the two barrels take at most 6 more:
+    // nine shots at the least.
+    EXPECT_GE(autopilot->ShotsFired(), 9);
     StepSeconds(3.1f);
     EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
 }
+
+TEST_F(LevelAutopilotTest, LeadsATargetCrossingTheViewOnceItHasSeenAShellFly) {
+    // Nothing behind the target: a shell that misses meets nothing and blasts nothing.
+    LoadRange({Bunker("Crossing", {0.0f, 11.0f, 30.0f})});
+    BaseEnemy* target = Enemy("Crossing");
+    ASSERT_NE(target, nullptr);
+    target->gameObject()->AddComponent<Patrol>();
+    auto* autopilot = corvane_app::LevelAutopilot::Spawn();
+
+    // A plain shell takes 10; the volley's shells take 4 each and do not count here.
+    int plainHits = 0;
+    float health = target->CurHealth();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (health - target->CurHealth() == 10.0f) ++plainHits;
+            health = target->CurHealth();
+            return autopilot->ShotsFired() >= 9;
+        },
+        60 * 60));
+    StepSeconds(2.0f);  // the last shell's flight
+    if (health - target->CurHealth() == 10.0f) ++plainHits;
+
+    // Seven plain shells: the first flies before any has been seen, and those fired as the target
+    // turns at either end of its patrol may miss. Unled, every one passes behind it.
+    EXPECT_GE(plainHits, 4);
+}
+
+// An enemy nearer than the one in sight, and nearer the opening view, that the autopilot must not
+// aim at.
+struct Unreachable {
+    const char* why;
+    std::vector<engine::SceneObjectDescription> objects;
+};
+
+void PrintTo(const Unreachable& unreachable, std::ostream* out) { *out << unreachable.why; }
+
+class LevelAutopilotTargetTest : public LevelAutopilotTest, public ::testing::WithParamInterface<Unreachable> {};
+
+TEST_P(LevelAutopilotTargetTest, FirstShotGoesToTheEnemyInSightWithinTheViewsBounds) {
+    std::vector<engine::SceneObjectDescription> objects = GetParam().objects;
+    objects.push_back(Bunker("InSight", {6.0f, 11.0f, 32.0f}));
+    LoadRange(std::move(objects));
+    BaseEnemy* inSight = Enemy("InSight");
+    BaseEnemy* unreachable = Enemy("Unreachable");
+    ASSERT_NE(inSight, nullptr);
+    ASSERT_NE(unreachable, nullptr);
+    const float fullHealth = inSight->CurHealth();
+    const auto* autopilot = corvane_app::LevelAutopilot::Spawn();
+
+    ASSERT_TRUE(StepUntil([&] { return autopilot->ShotsFired() == 1; }, 60 * 20));
+    StepSeconds(1.5f);
+
+    EXPECT_EQ(inSight->CurHealth(), fullHealth - 10.0f);
+    EXPECT_EQ(unreachable->CurHealth(), fullHealth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelAutopilotTargetTest,
+    ::testing::Values(Unreachable{"BehindAWall",
+                                  {LevelAutopilotTest::Bunker("Unreachable", {-2.0f, 8.0f, 20.0f}),
+                                   LevelAutopilotTest::Object("Environment/Ground", {-2.0f, 9.0f, 10.0f}, "Wall",
+                                                              {{"size", {4.0f, 9.0f, 1.0f}}})}},
+                      Unreachable{"BelowTheLowestPitch",
+                                  {LevelAutopilotTest::Bunker("Unreachable", {1.0f, 2.0f, 18.0f})}}),
+    [](const ::testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.why); });
 
 }  // namespace

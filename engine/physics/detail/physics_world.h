@@ -32,9 +32,9 @@ struct SweptHit;
 
 // The physics of one World, created on first use. It places colliders and bodies in Bullet as they
 // join and leave, and runs in each fixed step after the fixed updates: bring moved transforms in,
-// form and update joints, apply moves and drag, push what moving kinematic bodies would run into out of
-// their way, step Bullet, sweep fast bodies back, write poses out, then raise the contact events.
-// Nothing may change the Bullet world while Bullet steps (the lock refuses it).
+// form and update joints, apply moves and drag, push what moving kinematic bodies would run into
+// out of their way, step Bullet, sweep fast bodies back, write poses out, then raise the contact
+// events. Nothing may change the Bullet world while Bullet steps (the lock refuses it).
 class PhysicsWorld final : public WorldSystem {
 public:
     explicit PhysicsWorld(World& world);

@@ -74,6 +74,8 @@ protected:
 };
 
 TEST_F(StartupTest, LaunchRunsTheBarLogsInLoadsTheLevelAndShowsTheBanner) {
+    int newDays = 0;
+    Corvane::UserData::OnNewDay.Add([&] { ++newDays; });
     LoadMain();
     ASSERT_NE(Loading(), nullptr);
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
@@ -90,6 +92,7 @@ TEST_F(StartupTest, LaunchRunsTheBarLogsInLoadsTheLevelAndShowsTheBanner) {
     // The second run heads for 0.75 while the login is waited for; then the level.
     ASSERT_TRUE(StepFramesUntil([&] { return ActiveScene() == Corvane::kFirstLevelSceneName; }));
     EXPECT_TRUE(log().Contains("Login success!"));
+    EXPECT_EQ(newDays, 1);  // checked once the save is in
     EXPECT_EQ(Corvane::MainManager::I()->CurLevelData()->sceneName, Corvane::kFirstLevelSceneName);
     EXPECT_NE(world().Scenes().GetSceneByName(Corvane::kMainSceneName), nullptr);
     EXPECT_FALSE(IsShown("FaderMenu"));  // the first level loads behind the bar

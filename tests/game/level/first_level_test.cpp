@@ -46,12 +46,12 @@ TEST_F(FirstLevelTest, LoadsWithItsTankCameraAndEnemies) {
     EXPECT_EQ(log().CountContaining("Duplicate singleton"), 0);
 }
 
-TEST_F(FirstLevelTest, AShellFiredAtTheDefaultAimBlastsTheCentreBunkerAndTheCrateBesideIt) {
-    Corvane::BaseEnemy* bunker = nullptr;
+TEST_F(FirstLevelTest, AShellFiredAtTheDefaultAimBlastsTheCentreTankAndTheCrateBesideIt) {
+    Corvane::BaseEnemy* tank = nullptr;
     for (auto* enemy : world().FindObjectsOfType<Corvane::BaseEnemy>())
-        if (enemy->gameObject()->Name() == "BunkerCentre") bunker = enemy;
-    ASSERT_NE(bunker, nullptr);
-    const float fullHealth = bunker->CurHealth();
+        if (enemy->gameObject()->Name() == "TankCentre") tank = enemy;
+    ASSERT_NE(tank, nullptr);
+    const float fullHealth = tank->CurHealth();
 
     // The aim button's press, then the release once the tank is up.
     const engine::Vector2 centre{960.0f, 540.0f};
@@ -64,7 +64,7 @@ TEST_F(FirstLevelTest, AShellFiredAtTheDefaultAimBlastsTheCentreBunkerAndTheCrat
     EXPECT_EQ(Tank().BulletRemain(), 3);
 
     StepSeconds(1.5f);
-    EXPECT_FLOAT_EQ(bunker->CurHealth(), fullHealth - 10.0f);  // the first model's attack
+    EXPECT_FLOAT_EQ(tank->CurHealth(), fullHealth - 10.0f);  // the first model's attack
     const auto& fractures = engine::MeshFracture::Instance()->Fractures();
     ASSERT_EQ(fractures.size(), 1u);
     EXPECT_EQ(fractures[0].target, "CrateCentre");
@@ -85,7 +85,7 @@ TEST_F(FirstLevelTest, TheFourthShotFiresTheFirstModelsVolley) {
         ASSERT_TRUE(StepUntil([&] { return Tank().State() == PlayerTank::EState::Attack; }, 60));
         engine::Input::QueuePointerUp(centre);
         Step();
-        // Past the volley's last shell, before the first one reaches the bunkers; the shell of the
+        // Past the volley's last shell, before the first one reaches the tanks; the shell of the
         // shot before has long hit.
         StepSeconds(0.45f);
         inFlight.push_back(shells.ActiveObjects().size());
