@@ -19,7 +19,8 @@ public:
     // The console's template in the resources.
     static constexpr const char* kTemplatePath = "DebugConsole";
 
-    size_t capacity = 200;  // lines kept; the oldest go first
+    size_t capacity = 200;     // lines kept; the oldest go first
+    bool popupEnabled = true;  // the floating popup over the game that opens the console
 
     // Registers the template (an object with a DebugConsole) under kTemplatePath.
     static void RegisterTemplate();

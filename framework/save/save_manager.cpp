@@ -117,6 +117,15 @@ void SaveManager::Load(std::optional<std::string> data, bool notification) {
     Distribute(document, notification);
 }
 
+bool SaveManager::IsDocument(std::string_view text) {
+    try {
+        ParseDocument(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void SaveManager::Start() { StartRoutine(AutoSave()); }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -59,6 +59,8 @@ public:
     void Load(std::optional<std::string> data, bool notification = true);
     // A literal would otherwise convert to bool and pick the file overload.
     void Load(const char* data, bool notification = true) = delete;
+    // Whether the text reads as a save document (an empty text does not).
+    static bool IsDocument(std::string_view text);
 
 protected:
     void Start() override;

@@ -6,11 +6,18 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/audio/sound_so.h"
 #include "framework/audio/vibration_manager.h"
+#include "framework/core/internet_checker.h"
+#include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "game/app/game_assets.h"
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
+#include "game/bridge/game_ads.h"
 #include "game/bridge/orvex_sdk_adapter.h"
+#include "game/level/level_config.h"
+#include "game/level/level_config_table.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_color_config.h"
 #include "game/profile/player_tank_config.h"
@@ -36,13 +43,19 @@ void BuildMainScene() {
     uiRoot->AddComponent<engine::GraphicRaycaster>();
     uiRoot->AddComponent<Mosskit::UIManager>();
 
+    CreateManager<Mosskit::SaveManager>("SaveManager");
     CreateManager<UserData>("UserData");
+    CreateManager<Mosskit::InternetChecker>("InternetChecker");
     CreateManager<Mosskit::SoundManager>("SoundManager");
     CreateManager<Mosskit::VibrationManager>("VibrationManager");
-    CreateManager<GameSound>("GameSound");
+    auto* gameSound = CreateManager<GameSound>("GameSound");
+    gameSound->_bgmSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kMusicSoundPath);
+    gameSound->_buttonSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kClickSoundPath);
     CreateManager<OrvexSDKAdapter>("OrvexSDKAdapter");
+    CreateManager<GameAds>("GameAds");
 
     auto* main = CreateManager<MainManager>("MainManager");
+    main->_levelConfig = engine::Resources::Load<LevelConfig>(kLevelConfigPath);
     main->_playerTankConfig = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath);
     main->_playerTankColorConfig = engine::Resources::Load<PlayerTankColorConfig>(kPlayerTankColorConfigPath);
     main->_playerTankDecalConfig = engine::Resources::Load<PlayerTankDecalConfig>(kPlayerTankDecalConfigPath);

@@ -11,6 +11,8 @@ namespace Corvane {
 // the publisher bridge without waiting for it.
 class GameAds final : public Mosskit::SingletonMono<GameAds> {
 public:
+    // The bottom banner through the SDK.
+    void ShowBanner();
     // A rewarded video through OrvexSDKAdapter::ShowReward; the callback (may be empty) gets the
     // outcome. Nothing happens without the bridge.
     void ShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition, std::function<void(bool)> callback);

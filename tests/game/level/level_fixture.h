@@ -37,6 +37,7 @@ protected:
         auto table = std::make_shared<Corvane::PlayerTankConfig>();
         table->OnSyncedRuntime({Row(100, 10.0f, "Tank01"), Row(150, 15.0f, "Tank02")});
         main = Spawn<Corvane::MainManager>("MainManager");
+        main->_launchOnStart = false;  // the level is made by hand
         main->_playerTankConfig = table;
 
         engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("UIRoot");
@@ -69,12 +70,11 @@ protected:
 
 private:
     static void RegisterView(const std::string& identifier, Mosskit::EUILayer layer) {
-        engine::Resources::RegisterTemplate<engine::RectTransform>(
-            "UI/" + identifier, [layer](engine::GameObject& view, const nlohmann::json&) {
-                Mosskit::RectTransformExtension::StretchFullParent(
-                    *static_cast<engine::RectTransform*>(view.transform()));
-                view.AddComponent<Mosskit::BaseUIView>()->_uiLayer = layer;
-            });
+        engine::Resources::RegisterTemplate<engine::RectTransform>("UI/" + identifier, [layer](engine::GameObject& view,
+                                                                                               const nlohmann::json&) {
+            Mosskit::RectTransformExtension::StretchFullParent(*static_cast<engine::RectTransform*>(view.transform()));
+            view.AddComponent<Mosskit::BaseUIView>()->_uiLayer = layer;
+        });
     }
 };
 
