@@ -9,6 +9,11 @@ namespace Corvane {
 
 void GameAds::ShowBanner() { Orvex::SDK::OrvexSupport::ShowBanner(Orvex::SDK::Ads::OrvexBannerPosition::BOTTOM); }
 
+void GameAds::ShowInter(std::function<void(bool)> callback) {
+    _showInterCallCount += 1;
+    if (auto* adapter = OrvexSDKAdapter::I()) adapter->ShowInter(std::move(callback)).Forget();
+}
+
 void GameAds::ShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition, std::function<void(bool)> callback) {
     if (auto* adapter = OrvexSDKAdapter::I()) adapter->ShowReward(rewardAdsPosition, std::move(callback)).Forget();
 }
