@@ -14,6 +14,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Corvane {
@@ -22,6 +23,8 @@ namespace {
 constexpr float kMinDistanceFade = 375.0f;
 // Kept in float: 375 * 1.2f is 450.00003, and a distance of exactly 450 is then not quite opaque.
 constexpr float kMaxDistanceFade = 375.0f * 1.2f;
+// World units from the camera's plane within which a point has no screen position.
+constexpr float kPlaneDepth = 1e-5f;
 
 engine::Camera* AimCamera() {
     const CameraController* controller = CameraController::I();
@@ -60,8 +63,9 @@ void TargetArrowUI::Update() {
     }
     const engine::Vector3 target = enemy->CenterPosition();
     const engine::Vector3 screen = camera->WorldToScreenPoint(target);
-    // In the camera's own plane the projection has no meaning (it lands arbitrarily far away).
-    if (screen.z == 0.0f) {
+    // In the camera's own plane the projection has no meaning: the divide by the depth would throw
+    // the point arbitrarily far away.
+    if (std::fabs(screen.z) <= kPlaneDepth) {
         SetAlpha(0.0f);
         return;
     }
