@@ -26,28 +26,6 @@ using engine::GameObject;
 using engine::Vector2;
 using Mosskit::EUILayer;
 
-void FillScreen(GameObject& view) { FillParent(view); }
-
-// A dimmed, full-screen backdrop: it takes every press that misses the popup's own widgets.
-void AddBackdrop(GameObject& view, float alpha) {
-    engine::Image* backdrop = AddImage(view, "Backdrop", "", {0.0f, 0.0f}, {0.0f, 0.0f});
-    Mosskit::RectTransformExtension::StretchFullParent(*backdrop->Rect());
-    backdrop->color = engine::Color{0.0f, 0.0f, 0.0f, alpha};
-}
-
-void AddPanel(GameObject& view, Vector2 size, std::string title) {
-    AddImage(view, "Panel", "popup_panel", {0.0f, 0.0f}, size);
-    AddLabel(view, "Title", std::move(title), {0.0f, size.y / 2.0f - 70.0f}, {size.x - 200.0f, 100.0f}, 64.0f);
-}
-
-template <class TView>
-TView* AddView(GameObject& root, EUILayer layer) {
-    FillScreen(root);
-    auto* view = root.AddComponent<TView>();
-    view->_uiLayer = layer;
-    return view;
-}
-
 void BuildFreeRewardPopup(GameObject& root) {
     auto* view = AddView<FreeRewardPopup>(root, EUILayer::Popup);
     AddBackdrop(root, 0.75f);

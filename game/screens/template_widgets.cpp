@@ -1,6 +1,7 @@
 #include "game/screens/template_widgets.h"
 
 #include "engine/core/game_object.h"
+#include "engine/math/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -28,8 +29,7 @@ engine::Image* AddImage(GameObject& parent, std::string name, std::string sprite
     return image;
 }
 
-engine::Image* AddDecoration(GameObject& parent, std::string name, std::string sprite, Vector2 position,
-                             Vector2 size) {
+engine::Image* AddDecoration(GameObject& parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
     engine::Image* image = AddImage(parent, std::move(name), std::move(sprite), position, size);
     image->raycastTarget = false;
     return image;
@@ -60,6 +60,17 @@ engine::Button* AddCaptionedButton(GameObject& parent, std::string name, std::st
 
 void FillParent(GameObject& object) {
     Mosskit::RectTransformExtension::StretchFullParent(*static_cast<engine::RectTransform*>(object.transform()));
+}
+
+void AddBackdrop(GameObject& view, float alpha) {
+    engine::Image* backdrop = AddImage(view, "Backdrop", "", {0.0f, 0.0f}, {0.0f, 0.0f});
+    Mosskit::RectTransformExtension::StretchFullParent(*backdrop->Rect());
+    backdrop->color = engine::Color{0.0f, 0.0f, 0.0f, alpha};
+}
+
+void AddPanel(GameObject& view, Vector2 size, std::string title) {
+    AddImage(view, "Panel", "popup_panel", {0.0f, 0.0f}, size);
+    AddLabel(view, "Title", std::move(title), {0.0f, size.y / 2.0f - 70.0f}, {size.x - 200.0f, 100.0f}, 64.0f);
 }
 
 }  // namespace Corvane

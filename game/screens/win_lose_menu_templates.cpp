@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/app/view_widgets.h"
 #include "game/screens/lose_menu.h"
+#include "game/screens/template_widgets.h"
 #include "game/screens/win_menu.h"
 
 namespace Corvane {
