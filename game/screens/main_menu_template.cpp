@@ -141,6 +141,7 @@ BattleGroupUI* BuildBattleGroup(GameObject& view) {
 
     GameObject* buttons = AddRect(group, "SettingsRestartGroup", {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
     FillParent(*buttons);
+    ui->_settingsRestartGroup = buttons;
     AddSettingsButton(*buttons, {850.0f, 470.0f});
     ui->_restartButton = AddButton(*buttons, "RestartButton", "btn_restart", {700.0f, 470.0f}, {120.0f, 120.0f});
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/sdk/simulated_mediation_network.h"
 #include "framework/pool/pool.h"
 #include "game/app/main_manager.h"
 #include "game/profile/player_tank_config.h"
@@ -151,10 +152,16 @@ TEST_F(BattleHudTest, TheBattleGivesEveryEnemyItsOwnArrowAndADeathTakesItsArrowB
 TEST_F(BattleHudTest, ASecondPressOfRestartWhileItsInterstitialIsOutstandingIsIgnored) {
     Fire();
     ASSERT_TRUE(StepUntil([&] { return Shown("MainMenu/BattleGroup/SettingsRestartGroup/RestartButton"); }, 600));
+    engine::SimulatedMediationNetwork& network = engine::SimulatedMediationNetwork::Current();
+    network.LoadInterstitial();
+    ASSERT_TRUE(StepUntil([&] { return network.IsInterstitialReady(); }, 600));
     log().Clear();
     Click("MainMenu/BattleGroup/SettingsRestartGroup/RestartButton");
-    Click("MainMenu/BattleGroup/SettingsRestartGroup/RestartButton");
+    Click("MainMenu/BattleGroup/SettingsRestartGroup/RestartButton");  // the ad is still up
     EXPECT_EQ(log().Count("ShowInter"), 1);
+    StepSeconds(3.0f);
+    EXPECT_EQ(log().Count("ShowInter"), 1);
+    EXPECT_EQ(log().CountContaining("while a level is loading"), 0);
 }
 
 // A tank table whose models have no health at all.

@@ -32,12 +32,13 @@ protected:
         return pool->ActiveObjects().at(enemy)->GetComponent<Corvane::TargetArrowUI>();
     }
     float AlphaOf(Corvane::TargetArrowUI* arrow) { return arrow->_canvasGroup->Alpha(); }
-    // Moves the enemy so that its centre is at `local` in the aim camera's frame, then lets the
-    // arrows look.
+    // Puts the enemy's body, held still, so that its centre is at `local` in the aim camera's frame,
+    // then lets the arrows look.
     void PlaceEnemy(size_t index, engine::Vector3 local) {
         Corvane::BaseEnemy* enemy = Enemy(index);
-        const engine::Vector3 shift = AimCamera().transform()->TransformPoint(local) - enemy->CenterPosition();
-        enemy->transform()->SetPosition(enemy->transform()->Position() + shift);
+        engine::Rigidbody* body = enemy->MainRb();
+        body->SetIsKinematic(true);
+        body->SetPosition(AimCamera().transform()->TransformPoint(local) - body->CenterOfMass());
         Step();
     }
     // Places the enemy `pixels` to the right of the aim centre on screen, 30 units ahead.
