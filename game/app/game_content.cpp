@@ -20,7 +20,9 @@
 #include "game/player/player_tank_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
+#include "game/screens/main_menu_template.h"
 #include "game/screens/popup_templates.h"
+#include "game/screens/win_lose_menu_templates.h"
 #include "game/skill/skill_templates.h"
 #include "publisher_sdk/config/orvex_config.h"
 #include "publisher_sdk/config/orvex_plugin.h"
@@ -38,6 +40,8 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterGameAssets();
     RegisterStartupViewTemplates();
     RegisterPopupTemplates();
+    RegisterMainMenuTemplates();
+    RegisterWinLoseMenuTemplates();
 
     RegisterCameraRigTemplate();
     RegisterLevelTemplates();

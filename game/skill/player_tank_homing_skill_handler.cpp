@@ -9,6 +9,7 @@
 #include "game/enemy/base_enemy.h"
 #include "game/level/game_manager.h"
 #include "game/player/camera_controller.h"
+#include "game/screens/main_menu.h"
 
 #include <glm/geometric.hpp>
 
@@ -17,8 +18,9 @@
 namespace Corvane {
 namespace {
 
-// The aim-centre marker sits in the middle of the screen.
+// The main menu's aim-centre marker; the middle of the screen while no menu is up.
 engine::Vector2 AimCentreScreenPos() {
+    if (const MainMenu* menu = MainMenu::I()) return menu->GetCenterAimScreenPos();
     return {0.5f * static_cast<float>(engine::Screen::Width()), 0.5f * static_cast<float>(engine::Screen::Height())};
 }
 
