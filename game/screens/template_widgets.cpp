@@ -28,8 +28,7 @@ engine::Image* AddImage(GameObject& parent, std::string name, std::string sprite
     return image;
 }
 
-engine::Image* AddDecoration(GameObject& parent, std::string name, std::string sprite, Vector2 position,
-                             Vector2 size) {
+engine::Image* AddDecoration(GameObject& parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
     engine::Image* image = AddImage(parent, std::move(name), std::move(sprite), position, size);
     image->raycastTarget = false;
     return image;

@@ -22,8 +22,8 @@ engine::RectTransform* AddRect(engine::GameObject& parent, std::string name, eng
 engine::Image* AddImage(engine::GameObject& parent, std::string name, std::string sprite, engine::Vector2 position,
                         engine::Vector2 size);
 // An image that never takes the pointer: art over or beside the widgets a finger presses.
-engine::Image* AddDecoration(engine::GameObject& parent, std::string name, std::string sprite,
-                             engine::Vector2 position, engine::Vector2 size);
+engine::Image* AddDecoration(engine::GameObject& parent, std::string name, std::string sprite, engine::Vector2 position,
+                             engine::Vector2 size);
 // Text never takes the pointer, so a caption does not stand between a finger and its button.
 engine::Label* AddLabel(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 position,
                         engine::Vector2 size, float fontSize);
