@@ -26,7 +26,8 @@ void MainMenu::Awake() { instance = engine::Ref<MainMenu>(this); }
 
 engine::Vector2 MainMenu::GetCenterAimScreenPos() const {
     if (!_aimCenterTf) {
-        return {0.5f * static_cast<float>(engine::Screen::Width()), 0.5f * static_cast<float>(engine::Screen::Height())};
+        return {0.5f * static_cast<float>(engine::Screen::Width()),
+                0.5f * static_cast<float>(engine::Screen::Height())};
     }
     const engine::Vector3 world = _aimCenterTf->Position();
     float scale = 1.0f;

@@ -47,7 +47,8 @@ engine::Image* AddFilledImage(GameObject& parent, std::string name, std::string 
 
 template <class TBar>
 void AddCurrencyBar(GameObject& parent, std::string name, std::string icon, Vector2 position) {
-    GameObject* object = AddDecoration(parent, std::move(name), "bar_currency", position, {340.0f, 100.0f})->gameObject();
+    GameObject* object =
+        AddDecoration(parent, std::move(name), "bar_currency", position, {340.0f, 100.0f})->gameObject();
     auto* bar = object->AddComponent<TBar>();
     bar->_iconRectTf = AddDecoration(*object, "Icon", std::move(icon), {-130.0f, 0.0f}, {90.0f, 90.0f})->Rect();
     bar->_tmp = AddLabel(*object, "Amount", "0", {0.0f, 0.0f}, {180.0f, 90.0f}, 48.0f);
@@ -100,8 +101,8 @@ void BuildHitAlerts(GameObject& group) {
                    {"BottomLeft", {-760.0f, -340.0f}},
                    {"BottomRight", {760.0f, -340.0f}}};
     for (const auto& corner : corners) {
-        GameObject* alert = AddDecoration(*alerts, corner.name, "hit_alert", corner.position, {400.0f, 400.0f})
-                                ->gameObject();
+        GameObject* alert =
+            AddDecoration(*alerts, corner.name, "hit_alert", corner.position, {400.0f, 400.0f})->gameObject();
         auto* fade = alert->AddComponent<engine::CanvasGroup>();
         fade->SetAlpha(0.0f);
         ui->_alerts.emplace_back(fade);
@@ -131,12 +132,13 @@ BattleGroupUI* BuildBattleGroup(GameObject& view) {
     auto* aimFade = aimGroup->AddComponent<engine::CanvasGroup>();
     aimFade->blocksRaycasts = false;  // over the whole screen while the finger aims
     ui->_aimGroup = aimFade;
-    ui->_normalCrosshair = AddDecoration(group, "NormalCrosshair", "crosshair", {0.0f, 0.0f}, {120.0f, 120.0f})
-                               ->gameObject();
+    ui->_normalCrosshair =
+        AddDecoration(group, "NormalCrosshair", "crosshair", {0.0f, 0.0f}, {120.0f, 120.0f})->gameObject();
 
     AddLabel(group, "EnemyIcon", "KILLS", {-120.0f, 470.0f}, {200.0f, 80.0f}, 40.0f);
     ui->_enemyCountTMP = AddLabel(group, "EnemyCount", "0/0", {60.0f, 470.0f}, {200.0f, 80.0f}, 56.0f);
-    GameObject* health = AddDecoration(group, "PlayerHP", "bar_frame", {-600.0f, 470.0f}, {520.0f, 50.0f})->gameObject();
+    GameObject* health =
+        AddDecoration(group, "PlayerHP", "bar_frame", {-600.0f, 470.0f}, {520.0f, 50.0f})->gameObject();
     ui->_playerHPImage = AddFilledImage(*health, "Fill", "bar_health", {0.0f, 0.0f}, {500.0f, 36.0f});
 
     GameObject* buttons = AddRect(group, "SettingsRestartGroup", {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();

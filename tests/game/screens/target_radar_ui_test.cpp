@@ -52,7 +52,7 @@ TEST_F(TargetRadarTest, AnArrowFadesInBetween375And450PixelsFromTheAimCentre) {
     const struct {
         float pixels;
         float alpha;
-    } cases[] = {{0.0f, 0.0f}, {370.0f, 0.0f}, {400.0f, 25.0f / 75.00003f}, {440.0f, 65.0f / 75.00003f},
+    } cases[] = {{0.0f, 0.0f},   {370.0f, 0.0f}, {400.0f, 25.0f / 75.00003f}, {440.0f, 65.0f / 75.00003f},
                  {455.0f, 1.0f}, {900.0f, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pixels);
