@@ -8,6 +8,7 @@
 #include "framework/ui/ui_manager.h"
 #include "game/app/game_content.h"
 #include "game/enemy/base_enemy.h"
+#include "game/enemy/base_enemy_attack_handler.h"
 #include "game/level/game_manager.h"
 #include "game/player/player_tank.h"
 #include "game/profile/user_data.h"
@@ -32,6 +33,11 @@ protected:
         Step();
         if (onMainLoaded) onMainLoaded();
         Step(3);
+        // The screens are under test, not the shipped level's enemies: they hold their fire, so the
+        // only hits and moves are the ones a test makes.
+        for (const engine::Ref<Corvane::BaseEnemy>& enemy : Level().Enemies())
+            for (auto* attack : enemy->gameObject()->GetComponentsInChildren<Corvane::BaseEnemyAttackHandler>())
+                attack->SetEnabled(false);
     }
 
     engine::UiDriver& Driver() {
