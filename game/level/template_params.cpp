@@ -15,7 +15,7 @@ const nlohmann::json* Member(const nlohmann::json& params, const char* key) {
 
 std::optional<engine::Vector3> AsVector(const nlohmann::json& value) {
     if (!value.is_array() || value.size() != 3) return std::nullopt;
-    engine::Vector3 result;
+    engine::Vector3 result{0.0f};
     for (int i = 0; i < 3; ++i) {
         const nlohmann::json& component = value[static_cast<size_t>(i)];
         if (!component.is_number()) return std::nullopt;
