@@ -1,10 +1,18 @@
 #include "game/bridge/game_ads.h"
 
 #include "game/bridge/orvex_sdk_adapter.h"
+#include "publisher_sdk/facade/orvex_support.h"
 
 #include <utility>
 
 namespace Corvane {
+
+void GameAds::ShowBanner() { Orvex::SDK::OrvexSupport::ShowBanner(Orvex::SDK::Ads::OrvexBannerPosition::BOTTOM); }
+
+void GameAds::ShowInter(std::function<void(bool)> callback) {
+    _showInterCallCount += 1;
+    if (auto* adapter = OrvexSDKAdapter::I()) adapter->ShowInter(std::move(callback)).Forget();
+}
 
 void GameAds::ShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition, std::function<void(bool)> callback) {
     if (auto* adapter = OrvexSDKAdapter::I()) adapter->ShowReward(rewardAdsPosition, std::move(callback)).Forget();
