@@ -7,13 +7,14 @@
 #include "game/app/main_scene.h"
 #include "game/combat/combat_templates.h"
 #include "game/combat/prop_templates.h"
-#include "game/enemy/enemy_soldier_templates.h"
 #include "game/enemy/enemy_robot_templates.h"
+#include "game/enemy/enemy_soldier_templates.h"
 #include "game/enemy/enemy_templates.h"
 #include "game/level/game_layers.h"
 #include "game/level/level_templates.h"
 #include "game/player/camera_rig.h"
 #include "game/player/player_tank_templates.h"
+#include "game/preview/preview_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
 #include "game/skill/skill_templates.h"
@@ -36,8 +37,10 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterEnemyTemplates();
     RegisterEnemySoldierTemplates();
     RegisterEnemyRobotTemplates();
-    if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
+    if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath)) {
         RegisterPlayerTankTemplates(*tanks);
+        RegisterPreviewTankTemplates(*tanks);
+    }
 
     scenes.RegisterScene(kMainSceneName, [](engine::Scene&) { BuildMainScene(); });
     const int levels = engine::SceneFile::RegisterFolder(scenes, std::filesystem::path(contentFolder) / "scenes");

@@ -11,6 +11,7 @@
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
 #include "game/bridge/orvex_sdk_adapter.h"
+#include "game/preview/preview_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_color_config.h"
 #include "game/profile/player_tank_config.h"
@@ -41,6 +42,7 @@ void BuildMainScene() {
     CreateManager<Mosskit::VibrationManager>("VibrationManager");
     CreateManager<GameSound>("GameSound");
     CreateManager<OrvexSDKAdapter>("OrvexSDKAdapter");
+    BuildPreviewStage();
 
     auto* main = CreateManager<MainManager>("MainManager");
     main->_playerTankConfig = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath);
