@@ -17,6 +17,7 @@
 #include "game/preview/preview_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
+#include "game/screens/shop_templates.h"
 #include "game/skill/skill_templates.h"
 
 #include <filesystem>
@@ -37,6 +38,7 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterEnemyTemplates();
     RegisterEnemySoldierTemplates();
     RegisterEnemyRobotTemplates();
+    RegisterShopTemplates();
     if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath)) {
         RegisterPlayerTankTemplates(*tanks);
         RegisterPreviewTankTemplates(*tanks);

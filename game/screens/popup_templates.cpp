@@ -12,6 +12,7 @@
 #include "framework/ui/base_ui_view.h"
 #include "game/screens/dialog_popup.h"
 #include "game/screens/free_reward_popup.h"
+#include "game/screens/popup_widgets.h"
 #include "game/screens/setting_popup.h"
 #include "game/screens/tutorial_popup.h"
 
@@ -24,69 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using Mosskit::EUILayer;
-
-// Positions are from the centre of the 1920 x 1080 screen, in pixels.
-engine::RectTransform* AddRect(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::CreateWith<engine::RectTransform>(std::move(name), parent.transform());
-    auto* rect = static_cast<engine::RectTransform*>(object->transform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image* AddImage(GameObject& parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
-    auto* image = AddRect(parent, std::move(name), position, size)->gameObject()->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    return image;
-}
-
-// Text never takes the pointer, so a caption does not stand between a finger and its button.
-engine::Label* AddLabel(GameObject& parent, std::string name, std::string text, Vector2 position, Vector2 size,
-                        float fontSize) {
-    auto* label = AddRect(parent, std::move(name), position, size)->gameObject()->AddComponent<engine::Label>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlignment::Center;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Button* AddButton(GameObject& parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
-    return AddImage(parent, std::move(name), std::move(sprite), position, size)
-        ->gameObject()
-        ->AddComponent<engine::Button>();
-}
-
-engine::Button* AddCaptionedButton(GameObject& parent, std::string name, std::string sprite, Vector2 position,
-                                   Vector2 size, std::string caption) {
-    engine::Button* button = AddButton(parent, std::move(name), std::move(sprite), position, size);
-    AddLabel(*button->gameObject(), "Caption", std::move(caption), {0.0f, 0.0f}, size, 48.0f);
-    return button;
-}
-
-void FillScreen(GameObject& view) {
-    Mosskit::RectTransformExtension::StretchFullParent(*static_cast<engine::RectTransform*>(view.transform()));
-}
-
-// A dimmed, full-screen backdrop: it takes every press that misses the popup's own widgets.
-void AddBackdrop(GameObject& view, float alpha) {
-    engine::Image* backdrop = AddImage(view, "Backdrop", "", {0.0f, 0.0f}, {0.0f, 0.0f});
-    Mosskit::RectTransformExtension::StretchFullParent(*backdrop->Rect());
-    backdrop->color = engine::Color{0.0f, 0.0f, 0.0f, alpha};
-}
-
-void AddPanel(GameObject& view, Vector2 size, std::string title) {
-    AddImage(view, "Panel", "popup_panel", {0.0f, 0.0f}, size);
-    AddLabel(view, "Title", std::move(title), {0.0f, size.y / 2.0f - 70.0f}, {size.x - 200.0f, 100.0f}, 64.0f);
-}
-
-template <class TView>
-TView* AddView(GameObject& root, EUILayer layer) {
-    FillScreen(root);
-    auto* view = root.AddComponent<TView>();
-    view->_uiLayer = layer;
-    return view;
-}
+using namespace PopupWidgets;
 
 void BuildFreeRewardPopup(GameObject& root) {
     auto* view = AddView<FreeRewardPopup>(root, EUILayer::Popup);
@@ -151,12 +90,6 @@ void BuildLoadingCircle(GameObject& root, EUILayer layer) {
     AddView<Mosskit::BaseUIView>(root, layer);
     AddBackdrop(root, 0.5f);
     AddImage(root, "Circle", "loading_circle", {0.0f, 0.0f}, {180.0f, 180.0f});
-}
-
-template <class Build>
-void Register(std::string identifier, Build build) {
-    engine::Resources::RegisterTemplate<engine::RectTransform>(
-        "UI/" + identifier, [build](GameObject& root, const nlohmann::json&) { build(root); });
 }
 
 }  // namespace
