@@ -18,10 +18,12 @@
 #include "game/level/level_templates.h"
 #include "game/player/camera_rig.h"
 #include "game/player/player_tank_templates.h"
+#include "game/preview/preview_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_config.h"
 #include "game/screens/main_menu_template.h"
 #include "game/screens/popup_templates.h"
+#include "game/screens/shop_templates.h"
 #include "game/screens/win_lose_menu_templates.h"
 #include "game/skill/skill_templates.h"
 #include "publisher_sdk/config/orvex_config.h"
@@ -51,8 +53,11 @@ bool RegisterGameContent(engine::SceneManager& scenes, const std::string& conten
     RegisterEnemyTemplates();
     RegisterEnemyRobotTemplates();
     RegisterEnemySoldierTemplates();
-    if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath))
+    RegisterShopTemplates();
+    if (auto tanks = engine::Resources::Load<PlayerTankConfig>(kPlayerTankConfigPath)) {
         RegisterPlayerTankTemplates(*tanks);
+        RegisterPreviewTankTemplates(*tanks);
+    }
 
     scenes.RegisterScene(kMainSceneName, [](engine::Scene&) { BuildMainScene(); });
     const int levels = engine::SceneFile::RegisterFolder(scenes, std::filesystem::path(contentFolder) / "scenes");

@@ -18,6 +18,7 @@
 #include "game/bridge/orvex_sdk_adapter.h"
 #include "game/level/level_config.h"
 #include "game/level/level_config_table.h"
+#include "game/preview/preview_templates.h"
 #include "game/profile/catalogue_tables.h"
 #include "game/profile/player_tank_color_config.h"
 #include "game/profile/player_tank_config.h"
@@ -53,6 +54,7 @@ void BuildMainScene() {
     gameSound->_buttonSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kClickSoundPath);
     CreateManager<OrvexSDKAdapter>("OrvexSDKAdapter");
     CreateManager<GameAds>("GameAds");
+    BuildPreviewStage();
 
     auto* main = CreateManager<MainManager>("MainManager");
     main->_levelConfig = engine::Resources::Load<LevelConfig>(kLevelConfigPath);

@@ -11,6 +11,7 @@
 #include "game/combat/combat_templates.h"
 #include "game/level/game_layers.h"
 #include "game/player/player_tank.h"
+#include "game/preview/tank_visual.h"
 #include "game/profile/player_tank_config.h"
 #include "game/skill/player_tank_homing_skill_handler.h"
 #include "game/skill/player_tank_skill_handler.h"
@@ -136,7 +137,8 @@ engine::GameObject* MakeHiddenEffect(const char* name, engine::Transform* parent
     return effect;
 }
 
-void BuildTank(engine::GameObject& root, int32_t index, const std::shared_ptr<const engine::AnimatorController>& controller) {
+void BuildTank(engine::GameObject& root, int32_t index,
+               const std::shared_ptr<const engine::AnimatorController>& controller) {
     const engine::Vector3 hull = kHullSize + kGrowth * static_cast<float>(index);
     MakeCollider(root, hull, {0.0f, 0.5f * hull.y, 0.0f});
     auto* tank = root.AddComponent<PlayerTank>();
@@ -155,6 +157,11 @@ void BuildTank(engine::GameObject& root, int32_t index, const std::shared_ptr<co
     engine::GameObject* turret = engine::GameObject::Create("Turret", model->transform());
     turret->transform()->SetLocalPosition({0.0f, hull.y, 0.0f});
     MakeCollider(*turret, kTurretSize, {0.0f, 0.5f * kTurretSize.y, 0.0f});
+    auto* visual = root.AddComponent<TankVisual>();
+    visual->_renderers = {root.GetComponent<engine::MeshRenderer>(), turret->GetComponent<engine::MeshRenderer>()};
+    engine::GameObject* decal = engine::GameObject::Create("Decal", turret->transform());
+    decal->transform()->SetLocalPosition({0.0f, kTurretSize.y, 0.0f});
+    visual->_decalRenderer = decal->AddComponent<engine::MeshRenderer>();
     engine::GameObject* smoke = engine::GameObject::Create("BarrelSmoke", turret->transform());
     smoke->transform()->SetLocalPosition({0.0f, 0.5f * kTurretSize.y, 0.5f * kTurretSize.z + 1.0f});
     auto* smokeParticles = smoke->AddComponent<engine::ParticleSystem>();

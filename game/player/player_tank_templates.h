@@ -12,8 +12,10 @@ inline constexpr const char* kPlayerTankTemplateFolder = "PlayerTank/";
 // tank's index. Each model is a root tagged "PlayerTank" on the player tank layer carrying the
 // PlayerTank and the hull's box, a "Model" child with the Animator (states "Cover" and "Attack",
 // entered from any state by the triggers of the same names) whose first child "ExplosionPoint"
-// marks the death explosion and whose "Turret" carries the second box and the barrel smoke, the
-// hit, miss and aim points, and the inactive "LowHpVFX" and "DieVFX". Later rows are larger.
+// marks the death explosion and whose "Turret" carries the second box, the barrel smoke and the
+// "Decal", the hit, miss and aim points, and the inactive "LowHpVFX" and "DieVFX". The root's
+// TankVisual wears the equipped paint on the hull and turret and the decal on "Decal". Later rows
+// are larger.
 // The root also carries the model's one skill volley: the plain one (shells "Game/PlayerBullet")
 // on the first row and every second row after it, the homing one (rockets
 // "Game/PlayerHomingBullet", RegisterSkillTemplates) on the others, with more bullets on later rows.
