@@ -24,11 +24,12 @@ struct ViewAngles {
 };
 
 // Plays the current level headless the way a player does, by pointer input on the screen only.
-// With a finger on the screen it turns the view onto a target while the tank waits in cover; once
-// the tank may rise it lifts the finger and presses the aim button (the press that also starts a
-// drag), keeps the view on the target while the tank rises, and releases to fire once the tank is
-// up and the view is on target. A drag goes past the wanted angle by dragGain times what is left,
-// as a player pushes a slow view along, and never leaves the screen.
+// With a finger on the screen it turns the view onto a target while the tank waits in cover (and
+// lifts it while the view rests on a still one); once the tank may rise, and no enemy shot on its
+// way would meet it up, it presses the aim button (the press that also starts a drag), keeps the
+// view on the target while the tank rises, and releases to fire once the tank is up and the view
+// is on target. A drag goes past the wanted angle by dragGain times what is left, as a player
+// pushes a slow view along, and never leaves the screen.
 //
 // Targets are the living enemies in sight from the camera (the first thing a ray from it meets is
 // the enemy) whose centre lies within the camera's bounds; it keeps to its target while that stays
@@ -43,7 +44,6 @@ public:
     float dragGain = 4.0f;
 
     int ShotsFired() const { return _shotsFired; }
-    Corvane::BaseEnemy* Target() const { return _target.Get(); }
 
     // A new autopilot on an object of the kept scene.
     static LevelAutopilot* Spawn();
