@@ -49,6 +49,8 @@ constexpr float kLookInterval = 0.2f;
 // About how long a shot keeps the tank out of cover: the rise, the last of the aim and the wait after
 // the shot.
 constexpr float kSecondsExposedPerShot = PlayerTank::CHANGE_TO_ATTACK_DURATION + 0.3f + PlayerTank::DELAY_AFTER_SHOT;
+// How far from the screen's edges a drag starts, as fractions of its width and height.
+constexpr engine::Vector2 kPressMargin{0.21f, 0.14f};
 // Degrees of turn that cost about as long as a shot, when choosing what to aim at next.
 constexpr float kDegreesPerShot = 10.0f;
 // Degrees per second below which a target counts as still.
@@ -108,9 +110,12 @@ engine::Vector2 ScreenSize() {
     return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
 
-engine::Vector2 OnScreen(const engine::Vector2& point) {
+// Within `margin` (a fraction of the screen's size) of no edge.
+engine::Vector2 OnScreen(const engine::Vector2& point, const engine::Vector2& margin = {0.0f, 0.0f}) {
     const engine::Vector2 size = ScreenSize();
-    return {engine::Mathf::Clamp(point.x, 0.0f, size.x - 1.0f), engine::Mathf::Clamp(point.y, 0.0f, size.y - 1.0f)};
+    const engine::Vector2 low = margin * size;
+    const engine::Vector2 high = (engine::Vector2{1.0f} - margin) * size - engine::Vector2{1.0f};
+    return {engine::Mathf::Clamp(point.x, low.x, high.x), engine::Mathf::Clamp(point.y, low.y, high.y)};
 }
 
 // What a plain shell of the tank takes off an enemy: its model's attack in the catalogue; 0 when
@@ -230,10 +235,11 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
 }
 
 void LevelAutopilot::Press(const ViewAngles& current, const ViewAngles& wanted, float dragScale) {
-    // Halfway along the drag from the middle of the screen, so that it has room on both sides.
+    // Halfway along the drag from the middle of the screen, so that it has room on both sides, and
+    // in the open middle: the screen's buttons sit along its edges.
     const engine::Vector2 drag{engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) / dragScale,
                                -engine::Mathf::DeltaAngle(current.pitch, wanted.pitch) / dragScale};
-    _pressPosition = OnScreen(0.5f * ScreenSize() - 0.5f * drag);
+    _pressPosition = OnScreen(0.5f * ScreenSize() - 0.5f * drag, kPressMargin);
     _pointer = _pressPosition;
     engine::Input::QueuePointerDown(_pressPosition);
     _pressAnglesPending = true;
