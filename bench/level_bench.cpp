@@ -43,15 +43,18 @@ void PlayLevel(benchmark::State& state, const std::string& name) {
 
         int frames = 0;
         int framesLeftAfterWin = kFramesAfterWin;
+        // One clock reading per frame: each frame's end is the next one's start.
         const double start = ThreadCpuSeconds();
+        double frameStart = start;
         while (frames < kMaxFrames && framesLeftAfterWin > 0) {
-            const double frameStart = ThreadCpuSeconds();
             world.Step(kFrame);
-            slowestFrame = std::max(slowestFrame, ThreadCpuSeconds() - frameStart);
+            const double frameEnd = ThreadCpuSeconds();
+            slowestFrame = std::max(slowestFrame, frameEnd - frameStart);
+            frameStart = frameEnd;
             ++frames;
             if (Corvane::GameManager::I()->GameState() == Corvane::EGameState::Win) --framesLeftAfterWin;
         }
-        const double iteration = ThreadCpuSeconds() - start;
+        const double iteration = frameStart - start;
         state.SetIterationTime(iteration);
         cpu += iteration;
         played += frames * static_cast<double>(kFrame);

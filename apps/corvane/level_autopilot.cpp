@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -12,16 +11,26 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "framework/pool/pool.h"
+#include "framework/pool/pooled_object.h"
+#include "game/app/main_manager.h"
+#include "game/combat/enemy_bullet.h"
+#include "game/combat/level_pool_manager.h"
 #include "game/combat/player_bullet.h"
 #include "game/combat/player_homing_bullet.h"
 #include "game/enemy/base_enemy.h"
+#include "game/enemy/enemy_robot.h"
+#include "game/enemy/enemy_soldier.h"
 #include "game/level/game_layers.h"
 #include "game/level/game_manager.h"
 #include "game/player/camera_controller.h"
 #include "game/player/player_tank.h"
+#include "game/profile/player_tank_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace corvane_app {
 namespace {
@@ -34,8 +43,18 @@ namespace GameLayers = Corvane::GameLayers;
 constexpr float kMaxSecondsOnAimButton = 8.0f;
 // Degrees inside the camera's bounds that a target's centre must lie.
 constexpr float kBoundsMargin = 0.25f;
-// Seconds between two looks whether the current target is still in sight.
+// Seconds between two looks whether the current target is still in sight and whether enemy shots
+// are on their way.
 constexpr float kLookInterval = 0.2f;
+// About how long a shot keeps the tank out of cover: the rise, the last of the aim and the wait after
+// the shot.
+constexpr float kSecondsExposedPerShot = PlayerTank::CHANGE_TO_ATTACK_DURATION + 0.3f + PlayerTank::DELAY_AFTER_SHOT;
+// How far from the screen's edges a drag starts, as fractions of its width and height.
+constexpr engine::Vector2 kPressMargin{0.21f, 0.14f};
+// Degrees of turn that cost about as long as a shot, when choosing what to aim at next.
+constexpr float kDegreesPerShot = 10.0f;
+// Degrees per second below which a target counts as still.
+constexpr float kStillRate = 0.2f;
 // Seconds over which the seen motion of a target is averaged: long enough to smooth the physics
 // steps it moves in, short enough to follow a turn.
 constexpr float kMotionSmoothing = 0.15f;
@@ -91,9 +110,45 @@ engine::Vector2 ScreenSize() {
     return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
 
-engine::Vector2 OnScreen(const engine::Vector2& point) {
+// Within `margin` (a fraction of the screen's size) of no edge.
+engine::Vector2 OnScreen(const engine::Vector2& point, const engine::Vector2& margin = {0.0f, 0.0f}) {
     const engine::Vector2 size = ScreenSize();
-    return {engine::Mathf::Clamp(point.x, 0.0f, size.x - 1.0f), engine::Mathf::Clamp(point.y, 0.0f, size.y - 1.0f)};
+    const engine::Vector2 low = margin * size;
+    const engine::Vector2 high = (engine::Vector2{1.0f} - margin) * size - engine::Vector2{1.0f};
+    return {engine::Mathf::Clamp(point.x, low.x, high.x), engine::Mathf::Clamp(point.y, low.y, high.y)};
+}
+
+// What a plain shell of the tank takes off an enemy: its model's attack in the catalogue; 0 when
+// the catalogue does not say.
+float PlainShellDamage(const PlayerTank& tank) {
+    const Corvane::MainManager* main = Corvane::MainManager::I();
+    const Corvane::PlayerTankConfig* table = main != nullptr ? main->PlayerTankConfig() : nullptr;
+    if (table == nullptr) return 0.0f;
+    const std::optional<Corvane::PlayerTankData> row = table->GetPlayerTankDataByIndex(tank.TankIndex());
+    return row ? row->attack : 0.0f;
+}
+
+// Shots an enemy still takes: a soldier falls to any blast and a robot loses one point to each,
+// anything else loses a shell's damage.
+float ShotsToKill(const Corvane::BaseEnemy& enemy, float shellDamage) {
+    if (dynamic_cast<const Corvane::EnemySoldier*>(&enemy) != nullptr) return 1.0f;
+    if (dynamic_cast<const Corvane::EnemyRobot*>(&enemy) != nullptr || shellDamage <= 0.0f) return enemy.CurHealth();
+    return std::ceil(enemy.CurHealth() / shellDamage);
+}
+
+// Visits the level's shells and effects that are out of their pools, as T, until `visit` returns
+// true. The pools live under the level's pool manager.
+template <class T, class F>
+void ForEachInFlight(F&& visit) {
+    const Corvane::LevelPoolManager* pools = Corvane::LevelPoolManager::I();
+    if (pools == nullptr) return;
+    const engine::Transform* holder = pools->transform();
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        const auto* pool = holder->GetChild(i)->gameObject()->GetComponent<Mosskit::Pool>();
+        if (pool == nullptr) continue;
+        for (Mosskit::PooledObject* object : pool->ActiveObjects())
+            if (const T* typed = dynamic_cast<const T*>(object); typed != nullptr && visit(*typed)) return;
+    }
 }
 
 }  // namespace
@@ -124,7 +179,7 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
     _secondsSinceLook += engine::Time::DeltaTime();
     const bool look = _secondsSinceLook >= kLookInterval;
     if (look) _secondsSinceLook = 0.0f;
-    if (target == nullptr || !IsTargetable(*target, camera, op, look)) target = PickTarget(camera, op);
+    if (target == nullptr || !IsTargetable(*target, camera, op, look)) target = PickTarget(tank, camera, op);
     TrackTarget(target);
     if (target == nullptr) {
         // Nothing to shoot at: back to cover (a tank already up fires where it looks).
@@ -134,15 +189,22 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
     const ViewAngles current = CurrentAngles(op);
     const ViewAngles wanted = AnglesToward(op, AimPoint(tank, op));
     FollowWanted(wanted);
-    const bool mayRise = ReadyToRise(tank) && Within(current, wanted, riseTolerance);
+    // Up only with the view on target and, at the last look, no enemy shot on its way.
+    const bool onTargetInCover = ReadyToRise(tank) && Within(current, wanted, riseTolerance);
+    if (look) _clearToRise = onTargetInCover && !ShotsIncoming();
+    const bool mayRise = onTargetInCover && _clearToRise;
     switch (_finger) {
         case Finger::Up:
-            Press(current, wanted, camera._dragScale);
-            _finger = mayRise ? Finger::OnAimButton : Finger::OnScreen;
+            // The screen is touched only to turn the view: not while it rests on a still target.
+            if (mayRise || !Resting(current, wanted)) {
+                Press(current, wanted, camera._dragScale);
+                _finger = mayRise ? Finger::OnAimButton : Finger::OnScreen;
+            }
             return;
         case Finger::OnScreen:
-            // Lifted to press the aim button, or to take a new grip when the edge holds the drag.
-            if (!Drag(current, wanted, camera) || mayRise) Lift();
+            // Lifted to press the aim button, to take a new grip when the edge holds the drag, or
+            // to rest once the view is on a still target.
+            if (!Drag(current, wanted, camera) || mayRise || Resting(current, wanted)) Lift();
             return;
         case Finger::OnAimButton: {
             if (_pressAnglesPending) {
@@ -173,10 +235,11 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
 }
 
 void LevelAutopilot::Press(const ViewAngles& current, const ViewAngles& wanted, float dragScale) {
-    // Halfway along the drag from the middle of the screen, so that it has room on both sides.
+    // Halfway along the drag from the middle of the screen, so that it has room on both sides, and
+    // in the open middle: the screen's buttons sit along its edges.
     const engine::Vector2 drag{engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) / dragScale,
                                -engine::Mathf::DeltaAngle(current.pitch, wanted.pitch) / dragScale};
-    _pressPosition = OnScreen(0.5f * ScreenSize() - 0.5f * drag);
+    _pressPosition = OnScreen(0.5f * ScreenSize() - 0.5f * drag, kPressMargin);
     _pointer = _pressPosition;
     engine::Input::QueuePointerDown(_pressPosition);
     _pressAnglesPending = true;
@@ -216,24 +279,27 @@ bool LevelAutopilot::Drag(const ViewAngles& current, const ViewAngles& wanted,
            !FallsShort(current.pitch, pitchGiven, wanted.pitch, aimTolerance);
 }
 
-Corvane::BaseEnemy* LevelAutopilot::PickTarget(const Corvane::CameraController& camera,
+Corvane::BaseEnemy* LevelAutopilot::PickTarget(const PlayerTank& tank, const Corvane::CameraController& camera,
                                                const engine::Transform& op) const {
     const auto* level = Corvane::GameManager::I();
     if (level == nullptr) return nullptr;
     const ViewAngles current = CurrentAngles(op);
-    Corvane::BaseEnemy* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
+    const float shellDamage = PlainShellDamage(tank);
+    Corvane::BaseEnemy* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
     for (const auto& enemy : level->Enemies()) {
         if (!enemy || !IsTargetable(*enemy, camera, op, true)) continue;
         const ViewAngles toward = AnglesToward(op, enemy->CenterPosition());
-        const float offset = std::hypot(engine::Mathf::DeltaAngle(current.pitch, toward.pitch),
-                                        engine::Mathf::DeltaAngle(current.yaw, toward.yaw));
-        if (offset < best) {
-            best = offset;
-            nearest = enemy.Get();
+        const float turn = std::hypot(engine::Mathf::DeltaAngle(current.pitch, toward.pitch),
+                                      engine::Mathf::DeltaAngle(current.yaw, toward.yaw));
+        // The quickest kill first: the shots it still takes, and the turn to it.
+        const float cost = ShotsToKill(*enemy, shellDamage) + turn / kDegreesPerShot;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = enemy.Get();
         }
     }
-    return nearest;
+    return best;
 }
 
 bool LevelAutopilot::IsTargetable(Corvane::BaseEnemy& enemy, const Corvane::CameraController& camera,
@@ -285,7 +351,7 @@ void LevelAutopilot::FollowWanted(const ViewAngles& wanted) {
 }
 
 engine::Vector3 LevelAutopilot::AimPoint(const PlayerTank& tank, const engine::Transform& op) const {
-    const engine::Vector3 centre = _target->CenterPosition();
+    const engine::Vector3 centre = _targetLastCentre;  // seen this frame
     engine::Vector3 meet = centre;
     if (_shellSpeed > 0.0f) {
         // The release fires in the next frame; the shell then flies to where the target will be.
@@ -301,18 +367,41 @@ engine::Vector3 LevelAutopilot::AimPoint(const PlayerTank& tank, const engine::T
     return meet - tank._shootOffset;
 }
 
+bool LevelAutopilot::Resting(const ViewAngles& current, const ViewAngles& wanted) const {
+    // Close enough that the view, easing on toward the last drag's goal past the target, stays on it.
+    return Within(current, wanted, aimTolerance / std::max(dragGain, 1.0f)) &&
+           std::hypot(_wantedRate.pitch, _wantedRate.yaw) <= kStillRate;
+}
+
+bool LevelAutopilot::ShotsIncoming() const {
+    bool incoming = false;
+    ForEachInFlight<Corvane::EnemyBullet>([&](const Corvane::EnemyBullet& shot) {
+        const engine::Rigidbody* body = shot._rb.Get();
+        const engine::Vector3 velocity = body != nullptr ? body->Velocity() : engine::Vector3{0.0f};
+        if (engine::SqrMagnitude(velocity) == 0.0f) return false;  // it has hit already
+        // One that lands later finds the tank back in cover.
+        const float reach = engine::Magnitude(velocity) * kSecondsExposedPerShot;
+        engine::RaycastHit hit;
+        incoming =
+            engine::Physics::Raycast(body->Position(), velocity, hit, reach, GameLayers::Bit(GameLayers::kPlayerTank),
+                                     engine::QueryTriggerInteraction::Ignore);
+        return incoming;
+    });
+    return incoming;
+}
+
 void LevelAutopilot::WatchShells() {
     if (!_watchingShells) return;
-    for (Corvane::PlayerBullet* shell : engine::World::Current().FindObjectsOfType<Corvane::PlayerBullet>()) {
-        if (dynamic_cast<Corvane::PlayerHomingBullet*>(shell) != nullptr) continue;
-        const engine::Rigidbody* body = shell->_rb.Get();
+    ForEachInFlight<Corvane::PlayerBullet>([&](const Corvane::PlayerBullet& shell) {
+        if (dynamic_cast<const Corvane::PlayerHomingBullet*>(&shell) != nullptr) return false;
+        const engine::Rigidbody* body = shell._rb.Get();
         const float speed = body != nullptr ? engine::Magnitude(body->Velocity()) : 0.0f;
         if (speed > 0.0f) {
             _shellSpeed = speed;
             _watchingShells = false;
-            return;
         }
-    }
+        return speed > 0.0f;
+    });
 }
 
 }  // namespace corvane_app

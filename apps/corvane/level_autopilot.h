@@ -24,25 +24,26 @@ struct ViewAngles {
 };
 
 // Plays the current level headless the way a player does, by pointer input on the screen only.
-// With a finger on the screen it turns the view onto a target while the tank waits in cover; once
-// the tank may rise it lifts the finger and presses the aim button (the press that also starts a
-// drag), keeps the view on the target while the tank rises, and releases to fire once the tank is
-// up and the view is on target. A drag goes past the wanted angle by dragGain times what is left,
-// as a player pushes a slow view along, and never leaves the screen.
+// With a finger on the screen it turns the view onto a target while the tank waits in cover (and
+// lifts it while the view rests on a still one); once the tank may rise, and no enemy shot on its
+// way would meet it up, it presses the aim button (the press that also starts a drag), keeps the
+// view on the target while the tank rises, and releases to fire once the tank is up and the view
+// is on target. A drag goes past the wanted angle by dragGain times what is left, as a player
+// pushes a slow view along, and never leaves the screen.
 //
 // Targets are the living enemies in sight from the camera (the first thing a ray from it meets is
-// the enemy) whose centre lies within the camera's bounds; it keeps to the one nearest its view. A
+// the enemy) whose centre lies within the camera's bounds; it keeps to its target while that stays
+// so, then picks the quickest kill (the fewest shots left, counting a turn of the view). A
 // moving target is led by the motion seen over the last frames and by the speed of the shells it
 // has seen fly (none before its first shot). Lives in the kept scene, so it carries on across level
 // loads; it does nothing while there is no level in Neutral or Battle, no tank or no camera.
 class LevelAutopilot final : public engine::Behaviour {
 public:
     float aimTolerance = 0.4f;   // degrees on either axis within which it fires
-    float riseTolerance = 2.0f;  // degrees on either axis within which it presses the aim button
+    float riseTolerance = 0.6f;  // degrees on either axis within which it presses the aim button
     float dragGain = 4.0f;
 
     int ShotsFired() const { return _shotsFired; }
-    Corvane::BaseEnemy* Target() const { return _target.Get(); }
 
     // A new autopilot on an object of the kept scene.
     static LevelAutopilot* Spawn();
@@ -60,7 +61,8 @@ private:
     // Drags toward `wanted`; false when the screen's edge keeps the drag short of it.
     bool Drag(const ViewAngles& current, const ViewAngles& wanted, const Corvane::CameraController& camera);
 
-    Corvane::BaseEnemy* PickTarget(const Corvane::CameraController& camera, const engine::Transform& op) const;
+    Corvane::BaseEnemy* PickTarget(const Corvane::PlayerTank& tank, const Corvane::CameraController& camera,
+                                   const engine::Transform& op) const;
     // Alive, with its centre within the view's bounds, and, when `look`, in sight.
     bool IsTargetable(Corvane::BaseEnemy& enemy, const Corvane::CameraController& camera, const engine::Transform& op,
                       bool look) const;
@@ -69,6 +71,11 @@ private:
     void FollowWanted(const ViewAngles& wanted);
     // Where to turn the view so that a shell fired now meets the target.
     engine::Vector3 AimPoint(const Corvane::PlayerTank& tank, const engine::Transform& op) const;
+    // On a still target, near enough that the finger may leave the screen.
+    bool Resting(const ViewAngles& current, const ViewAngles& wanted) const;
+    // An enemy shot in flight on a line that meets the tank while a shot would keep it out of cover:
+    // a player waits for it to land.
+    bool ShotsIncoming() const;
     void WatchShells();
 
     Finger _finger = Finger::Up;
@@ -80,6 +87,7 @@ private:
 
     engine::Ref<Corvane::BaseEnemy> _target;
     float _secondsSinceLook = 0.0f;
+    bool _clearToRise = false;  // the last look found the view on target and no enemy shot coming
     engine::Vector3 _targetLastCentre{0.0f};
     engine::Vector3 _targetVelocity{0.0f};
     bool _targetSeen = false;  // _targetLastCentre holds a sample of this target

@@ -1,5 +1,6 @@
 #include "apps/corvane/level_autopilot.h"
 
+#include "engine/content/resources.h"
 #include "engine/content/scene_file.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -8,8 +9,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/app/game_content.h"
+#include "game/combat/combat_templates.h"
+#include "game/combat/enemy_bullet.h"
+#include "game/combat/level_pool_manager.h"
 #include "game/enemy/base_enemy.h"
 #include "game/level/game_manager.h"
+#include "game/player/player_tank.h"
 #include "game/profile/user_data.h"
 #include "tests/support/world_fixture.h"
 
@@ -24,6 +29,7 @@
 namespace {
 
 using Corvane::BaseEnemy;
+using Corvane::PlayerTank;
 
 // Drives a kinematic body to and fro along X between -reach and +reach at a steady speed.
 class Patrol final : public engine::Behaviour {
@@ -130,6 +136,42 @@ TEST_F(LevelAutopilotTest, LeadsATargetCrossingTheViewOnceItHasSeenAShellFly) {
     // Seven plain shells: the first flies before any has been seen, and those fired as the target
     // turns at either end of its patrol may miss. Unled, every one passes behind it.
     EXPECT_GE(plainHits, 4);
+}
+
+TEST_F(LevelAutopilotTest, DoesNotRiseIntoAnEnemyShotThatLandsWhileTheTankWouldBeUp) {
+    LoadRange({Bunker("Target", {0.0f, 11.0f, 30.0f})});
+    // A shell fired at the tank from 24 m off to the side: it lands 1.2 s later, about when a tank
+    // rising as soon as the view is on target would be up for its first shot.
+    auto* shell = dynamic_cast<Corvane::EnemyBullet*>(Corvane::LevelPoolManager::I()->GetPooledObject(
+        *engine::Resources::LoadTemplate(Corvane::kEnemyBulletTemplatePath)));
+    ASSERT_NE(shell, nullptr);
+    shell->transform()->SetPosition({-5.0f, 9.0f, 22.0f});
+    shell->transform()->LookAt(PlayerTank::I()->AimTargetPos());
+    shell->Init(1.0f, nullptr);
+    const auto* autopilot = corvane_app::LevelAutopilot::Spawn();
+
+    ASSERT_TRUE(StepUntil([&] { return !shell->gameObject()->ActiveInHierarchy(); }, 60 * 3));
+    const PlayerTank::EState landedOn = PlayerTank::I()->State();
+    EXPECT_TRUE(landedOn == PlayerTank::EState::None || landedOn == PlayerTank::EState::Cover ||
+                landedOn == PlayerTank::EState::ChangeToCover)
+        << engine::EnumName(landedOn);
+    EXPECT_TRUE(StepUntil([&] { return autopilot->ShotsFired() == 1; }, 60 * 2));  // and up once it has landed
+}
+
+TEST_F(LevelAutopilotTest, TakesTheQuickestKillFirstOverTheEnemyNearestItsView) {
+    // One shot finishes the first; the second, straight ahead, takes a hundred.
+    LoadRange({Object("Enemies/Bunker", {6.0f, 11.0f, 32.0f}, "OneShotLeft", {{"health", 10}}),
+               Bunker("Ahead", {0.0f, 12.0f, 32.0f})});
+    BaseEnemy* oneShotLeft = Enemy("OneShotLeft");
+    BaseEnemy* ahead = Enemy("Ahead");
+    const float aheadHealth = ahead->CurHealth();
+    const auto* autopilot = corvane_app::LevelAutopilot::Spawn();
+
+    ASSERT_TRUE(StepUntil([&] { return autopilot->ShotsFired() == 1; }, 60 * 20));
+    StepSeconds(1.5f);
+
+    EXPECT_TRUE(oneShotLeft->IsDead());
+    EXPECT_EQ(ahead->CurHealth(), aheadHealth);
 }
 
 // An enemy nearer than the one in sight, and nearer the opening view, that the autopilot must not

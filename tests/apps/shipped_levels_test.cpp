@@ -67,6 +67,12 @@ protected:
     }
 };
 
+TEST(ShippedLevelsTest, TenLevelsNamedInTheirOrderOfPlay) {
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 10; ++n) expected.push_back((n < 10 ? "Level0" : "Level") + std::to_string(n));
+    EXPECT_EQ(testing_support::ShippedLevelNames(CORVANE_CONTENT_DIR), expected);
+}
+
 TEST_P(ShippedLevelTest, LoadsWithItsRulesTankCameraAndEnemiesInSightWithinTheAimBounds) {
     LoadLevel();
     EXPECT_NE(Corvane::LevelPoolManager::I(), nullptr);
