@@ -10,8 +10,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/component_invoke_extension.h"
-#include "game/player/camera_controller.h"
 #include "game/combat/level_pool_manager.h"
+#include "game/player/camera_controller.h"
 
 #include <algorithm>
 

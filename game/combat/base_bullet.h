@@ -41,7 +41,7 @@ public:
     float _lifeTime = 3.0f;  // seconds of scaled time before an unhit bullet goes back
     engine::Ref<engine::Collider> _collider;
     engine::Ref<engine::MeshRenderer> _meshRenderer;  // may be none
-    std::shared_ptr<Mosskit::SoundSO> _shootSoundSO;   // none: silent
+    std::shared_ptr<Mosskit::SoundSO> _shootSoundSO;  // none: silent
     engine::Ref<engine::GameObject> _trail;           // child trail effect; may be none
     float _trailRemainLifetime = 1.0f;                // seconds the trail lingers after a hit
     EShakeType _hitShakeType = EShakeType::None;

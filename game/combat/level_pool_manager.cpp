@@ -15,15 +15,16 @@ void LevelPoolManager::Awake() {
     for (Mosskit::Pool* pool : gameObject()->GetComponentsInChildren<Mosskit::Pool>(true)) {
         const engine::Template* original = pool->ObjectToPool();
         if (original == nullptr) {
-            Mosskit::Logger::LogWarning(fmt::format("Pool {0} has no object to pool", pool->gameObject()->Name()), this);
+            Mosskit::Logger::LogWarning(fmt::format("Pool {0} has no object to pool", pool->gameObject()->Name()),
+                                        this);
             continue;
         }
         // The first pool laid out for a template serves it; a second one would hide it.
         auto [it, added] = _poolDict.emplace(original, engine::Ref<Mosskit::Pool>(pool));
         if (!added) {
-            Mosskit::Logger::LogError(fmt::format("Duplicate pool of {0}: {1} is not used", original->name,
-                                                  pool->gameObject()->Name()),
-                                      this);
+            Mosskit::Logger::LogError(
+                fmt::format("Duplicate pool of {0}: {1} is not used", original->name, pool->gameObject()->Name()),
+                this);
         }
     }
 }

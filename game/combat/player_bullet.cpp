@@ -36,6 +36,8 @@ void PlayerBullet::OnHit(const engine::Collision& collision) {
     Explode(direct);
 }
 
-void PlayerBullet::Explode(IExplosionInteractable* direct) { ExplosionBlast::Explode(*this, Position(), _radius, direct); }
+void PlayerBullet::Explode(IExplosionInteractable* direct) {
+    ExplosionBlast::Explode(*this, Position(), _radius, direct);
+}
 
 }  // namespace Corvane

@@ -7,9 +7,10 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/homing_target.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 
 namespace Corvane {
 
@@ -46,8 +47,7 @@ void PlayerHomingBullet::FixedUpdate() {
     const engine::Vector3 toPoint = _deviatedPrediction - self->Position();
     if (glm::dot(toPoint, toPoint) == 0.0f) return;  // on the point: no direction to look along
     const engine::Quaternion desired = engine::LookRotation(toPoint, engine::Vector3(0.0f, 1.0f, 0.0f));
-    body->MoveRotation(
-        engine::RotateTowards(self->Rotation(), desired, _rotateSpeed * engine::Time::FixedDeltaTime()));
+    body->MoveRotation(engine::RotateTowards(self->Rotation(), desired, _rotateSpeed * engine::Time::FixedDeltaTime()));
 }
 
 }  // namespace Corvane

@@ -21,14 +21,14 @@ void HealthBar::SetHealthRatio(float ratio) {
     if (!_orangeTf) return;
     const engine::Ref<engine::Transform> orange = _orangeTf;
     // Both tied to the orange fill, so a level unload that destroys it also ends its trail.
-    engine::TweenHandle trail =
-        engine::Tweens::To([orange] { return orange ? orange->LocalScale().x : 0.0f; },
-                           [orange](float x) {
-                               if (orange) Mosskit::TranformExtension::SetLocalScaleX(*orange, x);
-                           },
-                           ratio, kTrailDuration)
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(orange);
+    engine::TweenHandle trail = engine::Tweens::To([orange] { return orange ? orange->LocalScale().x : 0.0f; },
+                                                   [orange](float x) {
+                                                       if (orange)
+                                                           Mosskit::TranformExtension::SetLocalScaleX(*orange, x);
+                                                   },
+                                                   ratio, kTrailDuration)
+                                    .SetEase(engine::Ease::Linear)
+                                    .SetTarget(orange);
     _sequence = engine::Tweens::Sequence().SetTarget(orange).AppendInterval(kTrailDelay).Append(trail);
 }
 

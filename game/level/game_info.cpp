@@ -2,8 +2,9 @@
 
 #include "framework/core/logger.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <limits>
 
 namespace Corvane {

@@ -15,9 +15,9 @@ class IExplosionInteractable;
 class GameInfo final : public Mosskit::SingletonMono<GameInfo> {
 public:
     // Layer masks, bit n for layer n. All empty until the scene sets them.
-    uint32_t checkExplosionLM = 0;      // colliders a blast's overlap sphere collects
+    uint32_t checkExplosionLM = 0;       // colliders a blast's overlap sphere collects
     uint32_t checkCanShootPlayerLM = 0;  // read by nothing
-    uint32_t explosionPartLM = 0;       // detached debris takes the lowest layer set here
+    uint32_t explosionPartLM = 0;        // detached debris takes the lowest layer set here
 
     // Enemy strength multiplier: 1.0 for 0-4, 1.5 for 5-9, then 2.0 for 10-19 and 0.5 more per ten
     // levels, without a cap. A negative index is logged and scales by 1.

@@ -8,9 +8,9 @@ namespace Corvane {
 // RegisterGameLayers at start-up and by every level fixture.
 namespace GameLayers {
 
-inline constexpr int kPlayerTank = 8;     // the player's tank; enemy shots hit it
-inline constexpr int kEnemy = 9;          // enemy bodies and turrets
-inline constexpr int kProp = 10;          // barrels, crates and other breakable props
+inline constexpr int kPlayerTank = 8;      // the player's tank; enemy shots hit it
+inline constexpr int kEnemy = 9;           // enemy bodies and turrets
+inline constexpr int kProp = 10;           // barrels, crates and other breakable props
 inline constexpr int kExplosionPart = 11;  // detached debris
 inline constexpr int kProjectile = 12;     // shells and rockets in flight
 

@@ -180,7 +180,8 @@ engine::Routine GameManager::CRLose() {
     if (_gameState != EGameState::Battle) co_return;  // won meanwhile
 
     SetGameState(EGameState::Lose);
-    if (auto* haptics = Mosskit::VibrationManager::I()) haptics->Haptic(Mosskit::VibrationManager::EHapticType::Failure);
+    if (auto* haptics = Mosskit::VibrationManager::I())
+        haptics->Haptic(Mosskit::VibrationManager::EHapticType::Failure);
     CloseView(kMainMenu);
     co_await engine::Seconds(1.5f);
 

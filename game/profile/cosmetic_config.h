@@ -4,8 +4,9 @@
 #include "framework/tables/google_sheet_config_so.h"
 #include "game/profile/catalogue_asset_paths.h"
 
-#include <cstdint>
 #include <fmt/format.h>
+
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>

@@ -4,8 +4,9 @@
 #include "framework/core/logger.h"
 #include "game/profile/catalogue_asset_paths.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -60,7 +61,8 @@ void PlayerTankConfig::OnSyncedRuntime(std::vector<PlayerTankData> googleSheetDa
     for (size_t i = 0; i < googleSheetData.size(); ++i) {
         PlayerTankData& row = googleSheetData[i];
         // A wrong price would sell a model for nothing or pay the player for buying it.
-        if (row.price < 0) throw std::invalid_argument(fmt::format("Tank row {0} has a negative price: {1}", i, row.price));
+        if (row.price < 0)
+            throw std::invalid_argument(fmt::format("Tank row {0} has a negative price: {1}", i, row.price));
         if (!row.promotePriceStr.empty()) {
             const std::optional<PriceData> promotePrice = ParsePromotePrice(row.promotePriceStr);
             if (!promotePrice) {

@@ -16,9 +16,9 @@ namespace Corvane {
 // One tank model, a row of the tank table; rows are in unlock order and row 0 is the model every
 // player starts with.
 struct PlayerTankData {
-    int32_t hp = 0;         // maximum health
-    float attack = 0.0f;    // damage of the plain shell
-    int32_t price = 0;      // money; an ordinary upgrade step toward the model costs a tenth
+    int32_t hp = 0;               // maximum health
+    float attack = 0.0f;          // damage of the plain shell
+    int32_t price = 0;            // money; an ordinary upgrade step toward the model costs a tenth
     std::string promotePriceStr;  // the spreadsheet's promotion price, "Money:2500" or "Gem:30"
     PriceData promotePrice;       // the tenth step toward the model; filled from promotePriceStr
     std::string displayName;

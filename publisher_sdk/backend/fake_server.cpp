@@ -18,7 +18,8 @@ using Json = nlohmann::ordered_json;
 
 Json ParseBody(std::string_view json) {
     Json body = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (body.is_discarded() || !body.is_object()) throw std::runtime_error("The fake backend got a body that is not a JSON object");
+    if (body.is_discarded() || !body.is_object())
+        throw std::runtime_error("The fake backend got a body that is not a JSON object");
     return body;
 }
 
@@ -36,7 +37,8 @@ int32_t ReadBodyInt(const Json& body, const char* name) {
 // The stored total plus `amount`; a total past the int range is refused rather than wrapped.
 int32_t AddStored(const char* key, int32_t amount) {
     const int64_t total = static_cast<int64_t>(engine::PlayerPrefs::GetInt(key, 0)) + amount;
-    if (!std::in_range<int32_t>(total)) throw std::runtime_error(fmt::format("The fake backend's \"{0}\" would overflow", key));
+    if (!std::in_range<int32_t>(total))
+        throw std::runtime_error(fmt::format("The fake backend's \"{0}\" would overflow", key));
     engine::PlayerPrefs::SetInt(key, static_cast<int32_t>(total));
     return static_cast<int32_t>(total);
 }
@@ -63,7 +65,8 @@ Json SettingsGameConfig() {
 std::optional<std::string> BodyText(const Json& body, const char* name) {
     auto it = body.find(name);
     if (it == body.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string()) throw std::runtime_error(fmt::format("The fake backend got a \"{0}\" that is not a string", name));
+    if (!it->is_string())
+        throw std::runtime_error(fmt::format("The fake backend got a \"{0}\" that is not a string", name));
     return it->get<std::string>();
 }
 

@@ -17,7 +17,8 @@ public:
     // 2100) passes the expiry test. The transport never sends it to a real backend.
     static constexpr std::string_view kAccessToken =
         "eyJhbGciOiJub25lIiwidHlwIjoiSldUIn0."
-        "eyJzdWIiOiJvZmZsaW5lLXBsYXllciIsImZha2UiOnRydWUsIm5vdGUiOiJvZmZsaW5lIGJhY2tlbmQgb25seSIsImV4cCI6NDEwMjQ0NDgwMH0."
+        "eyJzdWIiOiJvZmZsaW5lLXBsYXllciIsImZha2UiOnRydWUsIm5vdGUiOiJvZmZsaW5lIGJhY2tlbmQgb25seSIsImV4cCI6NDEwMjQ0NDgwMH"
+        "0."
         "FAKE-SIGNATURE-NOT-VALID";
     static constexpr std::string_view kRecordId = "66ab4f2c9e1d3b7a5c0e8f12";
     static constexpr std::string_view kRewardId = "66ab4f2c9e1d3b7a5c0e8f13";

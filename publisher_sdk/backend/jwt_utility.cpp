@@ -63,11 +63,15 @@ std::optional<std::string> JwtUtility::DecodeJwt(std::string_view jwt) {
 std::string JwtUtility::Base64UrlDecode(std::string_view text) {
     std::string base64(text);
     for (char& c : base64) {
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
     }
-    if (base64.size() % 4 == 2) base64 += "==";
-    else if (base64.size() % 4 == 3) base64 += "=";
+    if (base64.size() % 4 == 2)
+        base64 += "==";
+    else if (base64.size() % 4 == 3)
+        base64 += "=";
     return FromBase64Text(base64);
 }
 
@@ -75,8 +79,10 @@ std::string JwtUtility::Base64UrlEncode(std::string_view bytes) {
     std::string text = engine::Base64Encode(bytes);
     if (const size_t padding = text.find('='); padding != std::string::npos) text.erase(padding);
     for (char& c : text) {
-        if (c == '+') c = '-';
-        else if (c == '/') c = '_';
+        if (c == '+')
+            c = '-';
+        else if (c == '/')
+            c = '_';
     }
     return text;
 }

@@ -193,7 +193,8 @@ engine::Task<std::optional<OrvexResultRequest>> OrvexUser::AddCurrency(std::stri
 engine::Task<std::optional<OrvexResultRequest>> OrvexUser::SetWinLoseAsync(bool isWin) {
     Json body;
     body["result"] = isWin;
-    const WebRequest request = co_await OrvexHttpSupport::SendRequest("/api/v1/user/win-lose", "PUT", ToRequestBody(body));
+    const WebRequest request =
+        co_await OrvexHttpSupport::SendRequest("/api/v1/user/win-lose", "PUT", ToRequestBody(body));
     co_return OrvexResultRequest::FromWebRequest(request);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 

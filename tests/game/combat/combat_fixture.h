@@ -119,20 +119,21 @@ protected:
     template <class T = Corvane::PlayerBullet>
     const engine::Template* RegisterShell(std::string path, bool withTrail = false,
                                           const engine::Template* hitEffect = nullptr) {
-        engine::Resources::RegisterTemplate(path, [withTrail, hitEffect](engine::GameObject& root, const nlohmann::json&) {
-            root.AddComponent<engine::SphereCollider>()->SetRadius(0.1f);
-            auto* body = root.AddComponent<engine::Rigidbody>();
-            body->SetUseGravity(false);
-            engine::GameObject::Create("Mesh", root.transform())->AddComponent<engine::MeshRenderer>();
-            auto* shell = root.AddComponent<T>();
-            shell->_speed = 20.0f;
-            shell->_hitVFXPf = hitEffect;
-            if (withTrail) {
-                auto* trail = engine::GameObject::Create("Trail", root.transform());
-                trail->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
-                shell->_trail = trail;
-            }
-        });
+        engine::Resources::RegisterTemplate(
+            path, [withTrail, hitEffect](engine::GameObject& root, const nlohmann::json&) {
+                root.AddComponent<engine::SphereCollider>()->SetRadius(0.1f);
+                auto* body = root.AddComponent<engine::Rigidbody>();
+                body->SetUseGravity(false);
+                engine::GameObject::Create("Mesh", root.transform())->AddComponent<engine::MeshRenderer>();
+                auto* shell = root.AddComponent<T>();
+                shell->_speed = 20.0f;
+                shell->_hitVFXPf = hitEffect;
+                if (withTrail) {
+                    auto* trail = engine::GameObject::Create("Trail", root.transform());
+                    trail->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
+                    shell->_trail = trail;
+                }
+            });
         return engine::Resources::LoadTemplate(path);
     }
 

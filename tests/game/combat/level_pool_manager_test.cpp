@@ -14,9 +14,8 @@ using Corvane::LevelPoolManager;
 class LevelPoolManagerTest : public testing_support::WorldFixture {
 protected:
     const engine::Template* RegisterCopy(std::string path) {
-        engine::Resources::RegisterTemplate(path, [](engine::GameObject& root, const nlohmann::json&) {
-            root.AddComponent<Mosskit::PooledObject>();
-        });
+        engine::Resources::RegisterTemplate(
+            path, [](engine::GameObject& root, const nlohmann::json&) { root.AddComponent<Mosskit::PooledObject>(); });
         return engine::Resources::LoadTemplate(path);
     }
 

@@ -1,7 +1,7 @@
 #include "game/combat/player_bullet.h"
 
-#include "framework/pool/pool.h"
 #include "engine/sdk/camera_shake.h"
+#include "framework/pool/pool.h"
 #include "game/player/camera_rig.h"
 #include "tests/game/combat/combat_fixture.h"
 
@@ -30,7 +30,6 @@ protected:
     }
 
     static bool Returned(const PlayerBullet* shell) { return !shell->gameObject()->ActiveSelf(); }
-
 };
 
 TEST_F(PlayerBulletTest, ShellHittingAnEnemyBlastsWithItAsDirectReceiverOnce) {

@@ -1,7 +1,8 @@
+#include "game/enemy/health_bar.h"
+
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/tween/tweens.h"
-#include "game/enemy/health_bar.h"
 #include "tests/game/player/camera_rig_fixture.h"
 
 #include <gtest/gtest.h>

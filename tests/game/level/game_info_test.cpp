@@ -3,6 +3,7 @@
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>
+
 #include <limits>
 
 namespace {
@@ -54,9 +55,7 @@ TEST(GameInfoScaleTest, StepsByFiveThenByTen) {
     }
 }
 
-TEST(GameInfoRatioTest, DamageRatioIsAlwaysOne) {
-    EXPECT_EQ(GameInfo::GetDamageRatio(nullptr, nullptr), 1.0f);
-}
+TEST(GameInfoRatioTest, DamageRatioIsAlwaysOne) { EXPECT_EQ(GameInfo::GetDamageRatio(nullptr, nullptr), 1.0f); }
 
 TEST_F(GameInfoLogTest, NegativeLevelIndexIsLoggedWithNeutralResults) {
     EXPECT_EQ(GameInfo::GetReward(-1), 0);

@@ -180,9 +180,10 @@ struct TutorialCase {
 };
 
 TEST_F(GameManagerTest, OpeningALevelMovesTheTutorialBackAndShowsIt) {
-    for (const TutorialCase& row : {TutorialCase{Corvane::ETutorialState::Upgrade, Corvane::ETutorialState::OpenShop, true},
-                                    TutorialCase{Corvane::ETutorialState::Shoot, Corvane::ETutorialState::Shoot, true},
-                                    TutorialCase{Corvane::ETutorialState::Complete, Corvane::ETutorialState::Complete, false}}) {
+    for (const TutorialCase& row :
+         {TutorialCase{Corvane::ETutorialState::Upgrade, Corvane::ETutorialState::OpenShop, true},
+          TutorialCase{Corvane::ETutorialState::Shoot, Corvane::ETutorialState::Shoot, true},
+          TutorialCase{Corvane::ETutorialState::Complete, Corvane::ETutorialState::Complete, false}}) {
         SCOPED_TRACE(engine::EnumName(row.stored));
         profile->SetTutorialState(row.stored);
         GameManager* made = MakeLevel();
@@ -208,9 +209,8 @@ protected:
 TEST_F(LevelOpenedAloneTest, LoadsMainInPlaceOfTheLevelAndRemembersIt) {
     bool mainLoaded = false;
     world().Scenes().RegisterScene("Main", [&](engine::Scene&) { mainLoaded = true; });
-    world().Scenes().RegisterScene("Level_07", [](engine::Scene&) {
-        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    });
+    world().Scenes().RegisterScene(
+        "Level_07", [](engine::Scene&) { engine::GameObject::Create("GameManager")->AddComponent<GameManager>(); });
     world().Scenes().LoadSceneAsync("Level_07", engine::LoadSceneMode::Single);
     Step();
     EXPECT_EQ(Corvane::MainManager::CacheSceneName, "Level_07");

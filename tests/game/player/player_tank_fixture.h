@@ -73,7 +73,8 @@ protected:
 
     // A copy of row `row`'s model as built, its own volley in place, before its first frame.
     Corvane::PlayerTank* MakeModelTank(int row = 0) {
-        const std::string path = Corvane::kPlayerTankTemplateFolder + main->PlayerTankConfig()->Datas()[row].resourcePath;
+        const std::string path =
+            Corvane::kPlayerTankTemplateFolder + main->PlayerTankConfig()->Datas()[row].resourcePath;
         engine::GameObject* copy =
             engine::Instantiate(*engine::Resources::LoadTemplate(path), kTankPosition, engine::QuaternionIdentity());
         tank = copy->GetComponent<Corvane::PlayerTank>();
@@ -147,12 +148,11 @@ protected:
 
 private:
     static void RegisterMenu(const std::string& identifier) {
-        engine::Resources::RegisterTemplate<engine::RectTransform>(
-            "UI/" + identifier, [](engine::GameObject& view, const nlohmann::json&) {
-                Mosskit::RectTransformExtension::StretchFullParent(
-                    *static_cast<engine::RectTransform*>(view.transform()));
-                view.AddComponent<Mosskit::BaseUIView>()->_uiLayer = Mosskit::EUILayer::Menu;
-            });
+        engine::Resources::RegisterTemplate<engine::RectTransform>("UI/" + identifier, [](engine::GameObject& view,
+                                                                                          const nlohmann::json&) {
+            Mosskit::RectTransformExtension::StretchFullParent(*static_cast<engine::RectTransform*>(view.transform()));
+            view.AddComponent<Mosskit::BaseUIView>()->_uiLayer = Mosskit::EUILayer::Menu;
+        });
     }
 };
 

@@ -52,8 +52,7 @@ TEST_F(PlayerTankHealthTest, HitCountsOnlyWhileExposedInBattle) {
         {"exposed in battle", [] {}, EGameState::Battle, true},
         {"just fired in battle", [&] { tank->Shoot(); }, EGameState::Battle, true},
         {"sinking in battle", [&] { tank->ChangeToCover(); }, EGameState::Battle, false},
-        {"in cover in battle", [&] { StepSeconds(PlayerTank::CHANGE_TO_ATTACK_DURATION); }, EGameState::Battle,
-         false},
+        {"in cover in battle", [&] { StepSeconds(PlayerTank::CHANGE_TO_ATTACK_DURATION); }, EGameState::Battle, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

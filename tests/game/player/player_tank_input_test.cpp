@@ -58,8 +58,7 @@ TEST_F(PlayerTankInputTest, DieEffectViewsAndLevelStateBlockAimingAndFiring) {
         {"connection wait shown", [&] { ui->Open("LoadingCircleConnectionMenu"); },
          [&] { ui->Close("LoadingCircleConnectionMenu"); }},
         {"another popup open", [&] { ui->Open("TutorialPopup"); }, [&] { ui->Close("TutorialPopup"); }},
-        {"level won", [&] { level->SetGameState(EGameState::Win); },
-         [&] { level->SetGameState(EGameState::Neutral); }},
+        {"level won", [&] { level->SetGameState(EGameState::Win); }, [&] { level->SetGameState(EGameState::Neutral); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -1,6 +1,5 @@
 #include "game/profile/player_tank_color_config.h"
 #include "game/profile/player_tank_decal_config.h"
-
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>

@@ -39,7 +39,7 @@ TEST_F(PlayerTankConfigTest, OrdinaryStepsCostATenthInMoneyAndTheTenthCostsThePr
         int amount;
     };
     const Case cases[] = {
-        {1, 0, ECurrencyType::Money, 199}, {1, 8, ECurrencyType::Money, 199}, {1, 9, ECurrencyType::Gem, 30},
+        {1, 0, ECurrencyType::Money, 199}, {1, 8, ECurrencyType::Money, 199},  {1, 9, ECurrencyType::Gem, 30},
         {2, 0, ECurrencyType::Money, 400}, {2, 9, ECurrencyType::Money, 2500}, {0, 9, ECurrencyType::Money, 0},
     };
     for (const Case& c : cases) {

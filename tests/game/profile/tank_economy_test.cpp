@@ -43,10 +43,8 @@ TEST_F(TankEconomyTest, NextStepIsPricedByTheRowBeingWorkedToward) {
         int amount;
     };
     const Case cases[] = {
-        {1, 0, ECurrencyType::Money, 199},
-        {1, 9, ECurrencyType::Gem, 30},
-        {2, 3, ECurrencyType::Money, 500},
-        {2, 9, ECurrencyType::Money, 7000},
+        {1, 0, ECurrencyType::Money, 199}, {1, 9, ECurrencyType::Gem, 30},
+        {2, 3, ECurrencyType::Money, 500}, {2, 9, ECurrencyType::Money, 7000},
         {3, 0, std::nullopt, 0},  // every model unlocked
         {4, 9, std::nullopt, 0},
     };
@@ -83,7 +81,8 @@ TEST_F(TankEconomyTest, TenthStepUnlocksAndEquipsTheModel) {
     EXPECT_EQ(profile->UpgradeLevel(), 2);
     EXPECT_EQ(profile->TankIndex(), 1);
     EXPECT_EQ(profile->TutorialState(), ETutorialState::Complete);
-    EXPECT_EQ(events, (std::vector<std::string>{"tutorial Complete", "progress 10", "progress 0", "level 2", "tank 1"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"tutorial Complete", "progress 10", "progress 0", "level 2", "tank 1"}));
 }
 
 TEST_F(TankEconomyTest, OrdinaryStepOnlyAdvancesTheProgress) {

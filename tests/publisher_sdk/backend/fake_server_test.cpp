@@ -18,8 +18,8 @@ using Orvex::SDK::OrvexLoginSupport;
 using Orvex::SDK::OrvexResultRequest;
 using Orvex::SDK::OrvexUser;
 
-const std::string kLoginReplyStart =
-    R"({"data":{"accessToken":")" + std::string(FakeServer::kAccessToken) + R"(","timeExpired":"2027-04-28T09:31:01.003Z",)";
+const std::string kLoginReplyStart = R"({"data":{"accessToken":")" + std::string(FakeServer::kAccessToken) +
+                                     R"(","timeExpired":"2027-04-28T09:31:01.003Z",)";
 
 std::string UpdateReply(const std::string& data) {
     return "{\n  \"data\": " + data +
@@ -44,14 +44,15 @@ TEST_F(FakeServerTest, TokenIsAVisiblyFakeJwtThatPassesTheExpiryTest) {
 TEST_F(FakeServerTest, FreshInstallLogsInWithZeroesAndTheSettingsConfiguration) {
     config->gameConfig = R"({"lives": 3})";
 
-    EXPECT_EQ(Answer("/api/v1/user/login", R"({"adsId":null,"gamePackageId":"p","deviceId":"d","platform":0})"),
-              kLoginReplyStart +
-                  R"("gamePackageId":"p","gameId":0,"deviceId":"d","adsId":null,"platform":0,"gameConfig":{"lives":3},)"
-                  R"("locked":false,"coin":0,"money":0,"exp":0,"levelMapCurrent":0,"gameData":"","win":0,"lose":0,)"
-                  R"("_id":"66ab4f2c9e1d3b7a5c0e8f12","createdAt":"2024-08-01T09:31:00.922Z",)"
-                  R"("lastLogin":"2024-08-01T09:31:01.003Z","__v":0,"id":"66ab4f2c9e1d3b7a5c0e8f12",)"
-                  R"("tapJoy":{"key":""},"ironSource":{"banner":"","interstitial":"","reward":""}},)"
-                  R"("isSuccess":true,"statusCode":200,"success":{"code":"LOGIN_SUCCESS","message":"Login success "}})");
+    EXPECT_EQ(
+        Answer("/api/v1/user/login", R"({"adsId":null,"gamePackageId":"p","deviceId":"d","platform":0})"),
+        kLoginReplyStart +
+            R"("gamePackageId":"p","gameId":0,"deviceId":"d","adsId":null,"platform":0,"gameConfig":{"lives":3},)"
+            R"("locked":false,"coin":0,"money":0,"exp":0,"levelMapCurrent":0,"gameData":"","win":0,"lose":0,)"
+            R"("_id":"66ab4f2c9e1d3b7a5c0e8f12","createdAt":"2024-08-01T09:31:00.922Z",)"
+            R"("lastLogin":"2024-08-01T09:31:01.003Z","__v":0,"id":"66ab4f2c9e1d3b7a5c0e8f12",)"
+            R"("tapJoy":{"key":""},"ironSource":{"banner":"","interstitial":"","reward":""}},)"
+            R"("isSuccess":true,"statusCode":200,"success":{"code":"LOGIN_SUCCESS","message":"Login success "}})");
     config->gameConfig = "";
     EXPECT_NE(Answer("/api/v1/user/login", "{}").find(R"("gameConfig":{},)"), std::string::npos);
 }
@@ -92,10 +93,11 @@ TEST_F(FakeServerTest, HandlersKeepTheirCountersInThePreferences) {
 }
 
 TEST_F(FakeServerTest, RewardInfoAndUnknownPathsAnswerAsFixed) {
-    EXPECT_EQ(Answer("/api/v1/user/reward", ""),
-              "{\n  \"data\": {\n    \"amount\": 1,\n    \"isSuccess\": true,\n    \"user\": \"66ab4f2c9e1d3b7a5c0e8f12\",\n"
-              "    \"id\": \"66ab4f2c9e1d3b7a5c0e8f13\"\n  },\n  \"isSuccess\": true,\n  \"statusCode\": 200,\n"
-              "  \"success\": {\n    \"code\": \"GET_SUCCESS\",\n    \"message\": \"Get data success.\"\n  }\n}");
+    EXPECT_EQ(
+        Answer("/api/v1/user/reward", ""),
+        "{\n  \"data\": {\n    \"amount\": 1,\n    \"isSuccess\": true,\n    \"user\": \"66ab4f2c9e1d3b7a5c0e8f12\",\n"
+        "    \"id\": \"66ab4f2c9e1d3b7a5c0e8f13\"\n  },\n  \"isSuccess\": true,\n  \"statusCode\": 200,\n"
+        "  \"success\": {\n    \"code\": \"GET_SUCCESS\",\n    \"message\": \"Get data success.\"\n  }\n}");
     const std::string info = Answer("/api/v1/user/info", "ignored");
     EXPECT_NE(info.find(R"("deviceId":"0123456789abcdef0123456789abcdef","adsId":"1defsf")"), std::string::npos);
     EXPECT_NE(info.find(R"("gamePackageId":"com.mosskit.corvane")"), std::string::npos);

@@ -47,7 +47,8 @@ TEST_F(JwtUtilityTest, EncodeJwtSignsWithTheCallersSecret) {
     const Json payload = {{"sub", "1234567890"}, {"name", "John Doe"}, {"iat", 1516239022}};
 
     EXPECT_EQ(JwtUtility::EncodeJwt(payload, "your-256-bit-secret"),
-              "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiIxMjM0NTY3ODkwIiwibmFtZSI6IkpvaG4gRG9lIiwiaWF0IjoxNTE2MjM5MDIyfQ."
+              "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9."
+              "eyJzdWIiOiIxMjM0NTY3ODkwIiwibmFtZSI6IkpvaG4gRG9lIiwiaWF0IjoxNTE2MjM5MDIyfQ."
               "SflKxwRJSMeKKF2QT4fwpMeJf36POk6yJV_adQssw5c");
 }
 
@@ -93,7 +94,8 @@ TEST_F(JwtUtilityTest, UnreadableTokensAreErrors) {
 TEST_F(JwtUtilityTest, DeviceIdIsMadeOnceAndStored) {
     const std::string id = JwtUtility::GetDeviceId();
 
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(
+        std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_EQ(engine::PlayerPrefs::GetString("DeviceId"), id);
     EXPECT_EQ(JwtUtility::GetDeviceId(), id);
 }

@@ -33,9 +33,13 @@ TEST_F(AdvertiseIdManagerTest, IdIsReturnedWhateverTheTrackingFlagAndLoggedWithI
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"tracking allowed", engine::AdvertisingIdInfo{"id-1", false}, "id-1",
+        {"tracking allowed",
+         engine::AdvertisingIdInfo{"id-1", false},
+         "id-1",
          {"Advertising ID: id-1", "Limit Ad Tracking Enabled: False"}},
-        {"tracking limited", engine::AdvertisingIdInfo{"id-2", true}, "id-2",
+        {"tracking limited",
+         engine::AdvertisingIdInfo{"id-2", true},
+         "id-2",
          {"Advertising ID: id-2", "Limit Ad Tracking Enabled: True"}},
         {"no info object", std::nullopt, std::nullopt, {}},
     };
