@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -11,6 +12,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_driver.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pooled_object.h"
 #include "game/app/main_manager.h"
@@ -151,6 +154,24 @@ void ForEachInFlight(F&& visit) {
     }
 }
 
+// The screen position of the centre of the button at `path`, when a press there would reach it.
+std::optional<engine::Vector2> PressableAt(const char* path) {
+    const engine::UiDriver screen(engine::World::Current());
+    engine::GameObject* button = screen.Find(path);
+    if (button == nullptr || !screen.CanPress(button)) return std::nullopt;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
+    if (rect == nullptr) return std::nullopt;
+    return rect->WorldRect().Center();
+}
+
+// Halfway along the drag to `wanted` from the middle of the screen, so that it has room on both
+// sides, and in the open middle: the screen's buttons sit along its edges.
+engine::Vector2 DragStart(const ViewAngles& current, const ViewAngles& wanted, float dragScale) {
+    const engine::Vector2 drag{engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) / dragScale,
+                               -engine::Mathf::DeltaAngle(current.pitch, wanted.pitch) / dragScale};
+    return OnScreen(0.5f * ScreenSize() - 0.5f * drag, kPressMargin);
+}
+
 }  // namespace
 
 LevelAutopilot* LevelAutopilot::Spawn() {
@@ -164,8 +185,11 @@ void LevelAutopilot::Update() {
     Corvane::CameraController* camera = Corvane::CameraController::I();
     engine::Transform* op = camera != nullptr ? camera->_operatorTf.Get() : nullptr;
     if (!InBattleOrNeutral() || tank == nullptr || op == nullptr) {
+        // A tap lasts one frame: down, then up.
+        const bool tapping = _finger == Finger::OnMenuButton;
         Lift();
         TrackTarget(nullptr);
+        if (!tapping) AnswerMenu();
         return;
     }
     WatchShells();
@@ -196,9 +220,17 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
     switch (_finger) {
         case Finger::Up:
             // The screen is touched only to turn the view: not while it rests on a still target.
-            if (mayRise || !Resting(current, wanted)) {
-                Press(current, wanted, camera._dragScale);
-                _finger = mayRise ? Finger::OnAimButton : Finger::OnScreen;
+            if (mayRise) {
+                if (const std::optional<engine::Vector2> aimButton = PressableAt("MainMenu/AimButton")) {
+                    Press(*aimButton);
+                    _finger = Finger::OnAimButton;
+                    _secondsOnAimButton = 0.0f;
+                    return;
+                }
+            }
+            if (!Resting(current, wanted)) {
+                Press(DragStart(current, wanted, camera._dragScale));
+                _finger = Finger::OnScreen;
             }
             return;
         case Finger::OnScreen:
@@ -206,19 +238,15 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
             // to rest once the view is on a still target.
             if (!Drag(current, wanted, camera) || mayRise || Resting(current, wanted)) Lift();
             return;
+        case Finger::OnMenuButton:
+            Lift();
+            return;
         case Finger::OnAimButton: {
-            if (_pressAnglesPending) {
-                // The press arrives, in a frame that shows no release: the aim button raises the
-                // tank, unless it has gone meanwhile.
-                if (!ReadyToRise(tank)) {
-                    Lift();
-                    return;
-                }
-                tank.ChangeToAttack();
-                _secondsOnAimButton = 0.0f;
-            }
+            // The press reaches the aim button in this frame, which raises the tank.
+            const bool arriving = _pressAnglesPending;
             Drag(current, wanted, camera);
             _secondsOnAimButton += engine::Time::DeltaTime();
+            if (arriving) return;
             const PlayerTank::EState state = tank.State();
             if (state == PlayerTank::EState::Attack && Within(current, wanted, aimTolerance)) {
                 // A plain shell leaves unless this is the magazine's last shot, the volley.
@@ -234,12 +262,25 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
     }
 }
 
-void LevelAutopilot::Press(const ViewAngles& current, const ViewAngles& wanted, float dragScale) {
-    // Halfway along the drag from the middle of the screen, so that it has room on both sides, and
-    // in the open middle: the screen's buttons sit along its edges.
-    const engine::Vector2 drag{engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) / dragScale,
-                               -engine::Mathf::DeltaAngle(current.pitch, wanted.pitch) / dragScale};
-    _pressPosition = OnScreen(0.5f * ScreenSize() - 0.5f * drag, kPressMargin);
+bool LevelAutopilot::AnswerMenu() {
+    // The choice of claim and of revive follows the count of menus answered, so a run replays alike.
+    const bool byVideo = _menusAnswered % 3 == 2;
+    const char* const choices[] = {byVideo ? "WinMenu/X2RewardButton" : "WinMenu/NextButton", "WinMenu/NextButton",
+                                   _menusAnswered % 2 == 1 ? "LoseMenu/ContinueButton" : "LoseMenu/RetryButton"};
+    for (const char* path : choices) {
+        if (const std::optional<engine::Vector2> at = PressableAt(path)) {
+            Press(*at);
+            _pressAnglesPending = false;
+            _finger = Finger::OnMenuButton;
+            ++_menusAnswered;
+            return true;
+        }
+    }
+    return false;
+}
+
+void LevelAutopilot::Press(const engine::Vector2& position) {
+    _pressPosition = position;
     _pointer = _pressPosition;
     engine::Input::QueuePointerDown(_pressPosition);
     _pressAnglesPending = true;

@@ -28,8 +28,10 @@ struct ViewAngles {
 // lifts it while the view rests on a still one); once the tank may rise, and no enemy shot on its
 // way would meet it up, it presses the aim button (the press that also starts a drag), keeps the
 // view on the target while the tank rises, and releases to fire once the tank is up and the view
-// is on target. A drag goes past the wanted angle by dragGain times what is left, as a player
-// pushes a slow view along, and never leaves the screen.
+// is on target. The aim button is pressed where the main menu shows it. When the win menu is open
+// it taps next, or on every third win the doubled claim by video; when the lose menu is open it
+// revives by video on every other defeat, and otherwise retries once that button shows. A drag goes past the wanted
+// angle by dragGain times what is left, as a player pushes a slow view along, and never leaves the screen.
 //
 // Targets are the living enemies in sight from the camera (the first thing a ray from it meets is
 // the enemy) whose centre lies within the camera's bounds; it keeps to its target while that stays
@@ -52,11 +54,13 @@ protected:
     void Update() override;
 
 private:
-    enum class Finger { Up, OnScreen, OnAimButton };
+    enum class Finger { Up, OnScreen, OnAimButton, OnMenuButton };
 
     void Aim(Corvane::PlayerTank& tank, Corvane::CameraController& camera, engine::Transform& op);
-    // Presses at a point that leaves the drag to `wanted` room on the screen.
-    void Press(const ViewAngles& current, const ViewAngles& wanted, float dragScale);
+    // Taps a button of the win or the lose menu when one is open; false when none is.
+    bool AnswerMenu();
+    // Puts the finger down at `position`, where a drag starts.
+    void Press(const engine::Vector2& position);
     void Lift();
     // Drags toward `wanted`; false when the screen's edge keeps the drag short of it.
     bool Drag(const ViewAngles& current, const ViewAngles& wanted, const Corvane::CameraController& camera);
@@ -98,6 +102,7 @@ private:
     bool _watchingShells = false;  // a plain shell has just been fired and may be measured
     float _shellSpeed = 0.0f;      // 0 until one has been seen flying
     int _shotsFired = 0;
+    int _menusAnswered = 0;
 };
 
 }  // namespace corvane_app

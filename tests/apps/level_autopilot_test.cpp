@@ -4,6 +4,8 @@
 #include "engine/content/scene_file.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -16,6 +18,7 @@
 #include "game/level/game_manager.h"
 #include "game/player/player_tank.h"
 #include "game/profile/user_data.h"
+#include "tests/support/shipped_levels.h"
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +112,31 @@ TEST_F(LevelAutopilotTest, WinsTheFirstLevelHeadless) {
     // nine shots at the least.
     EXPECT_GE(autopilot->ShotsFired(), 9);
     StepSeconds(3.1f);
+    EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
+}
+
+TEST_F(LevelAutopilotTest, WinsTheFirstLevelThroughTheScreensAndItsNextButtonLeadsToTheNextLevel) {
+    auto& scenes = world().Scenes();
+    ASSERT_TRUE(Corvane::RegisterGameContent(scenes, CORVANE_CONTENT_DIR));
+    const std::vector<std::string> levels = testing_support::ShippedLevelNames(CORVANE_CONTENT_DIR);
+    ASSERT_GE(levels.size(), 2u);
+    Corvane::LoadMainWithLevel(scenes, levels[0]);
+    corvane_app::LevelAutopilot::Spawn();
+
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const auto* level = Corvane::GameManager::I();
+            return level != nullptr && level->GameState() == Corvane::EGameState::Win;
+        },
+        60 * 120));
+    // Only a tap on the win menu's button moves on to the next level.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto* level = Corvane::GameManager::I();
+            return scenes.GetActiveScene()->Name() == levels[1] && level != nullptr &&
+                   level->GameState() != Corvane::EGameState::Win;
+        },
+        60 * 30));
     EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
 }
 
