@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 32;
-// curl's own wall-clock limit only catches a stalled engine clock, so it is generous.
+// curl's own limit only catches a stalled frame loop (or a test's replaced request clock), so it
+// is generous.
 constexpr double kSafetyNetMinimumSeconds = 60.0;
 constexpr double kSafetyNetWithoutLimitSeconds = 600.0;
 

@@ -4,6 +4,7 @@
 #include "engine/core/safe_call.h"
 #include "engine/core/world.h"
 #include "engine/platform/curl_session.h"
+#include "engine/platform/request_clock.h"
 
 #include <cmath>
 #include <limits>
@@ -52,7 +53,7 @@ const char* HttpMethodText(HttpMethod method) {
     return "GET";
 }
 
-WebRequests::WebRequests(World& world) : _world(world), _session(std::make_unique<CurlSession>()) {}
+WebRequests::WebRequests(World&) : _session(std::make_unique<CurlSession>()) {}
 
 WebRequests::~WebRequests() {
     // The transfers stop first. Then the callbacks go uncalled; dropping one may destroy coroutine
@@ -98,7 +99,7 @@ WebRequestId WebRequests::StartRequest(WebRequestSpec spec, Callback onDone) {
         Finish(std::move(onDone), ConnectionError(std::move(error)));
         return id;
     }
-    _running.emplace(id, Running{std::move(onDone), Deadline(_world.GetClock().realTime, spec.timeoutSeconds)});
+    _running.emplace(id, Running{std::move(onDone), Deadline(RequestClock::Now(), spec.timeoutSeconds)});
     return id;
 }
 
@@ -127,7 +128,7 @@ void WebRequests::OnFrameStart() {
         _running.erase(it);
     }
     // A reply that arrived in this same pump wins over the time-out.
-    const double now = _world.GetClock().realTime;
+    const double now = RequestClock::Now();
     for (auto it = _running.begin(); it != _running.end();) {
         if (now >= it->second.deadline) {
             _session->Remove(it->first);

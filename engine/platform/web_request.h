@@ -35,8 +35,8 @@ struct WebRequestSpec {
     bool followRedirects = true;
     std::vector<WebHeader> headers;  // sent in this order; no CR or LF in names or values
     std::string body;                // sent as is; GET and DELETE send a body only when it is not empty
-    // Seconds of the engine's real-time clock from the start of the request; 0 or less (or not a
-    // number) sets no limit of its own. A wall-clock limit of curl's stays as a safety net.
+    // Seconds of the request clock (RequestClock: wall time) from the start of the request; 0 or
+    // less (or not a number) sets no limit of its own. A limit of curl's stays as a safety net.
     double timeoutSeconds = 30.0;
 };
 
@@ -90,7 +90,7 @@ public:
 private:
     struct Running {
         Callback onDone;
-        double deadline;  // on the real-time clock
+        double deadline;  // on the request clock
     };
     struct Finished {
         Callback onDone;
@@ -99,7 +99,6 @@ private:
 
     void Finish(Callback onDone, WebRequestResult result);
 
-    World& _world;
     std::unique_ptr<CurlSession> _session;
     std::map<WebRequestId, Running> _running;
     std::vector<Finished> _finished;  // delivered at the next frame start, in order of finishing

@@ -6,6 +6,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "framework/audio/sound_so.h"
+#include "game/app/game_assets.h"
 #include "game/combat/enemy_bullet.h"
 #include "game/combat/player_bullet.h"
 #include "game/combat/pooled_particle_effect.h"
@@ -51,7 +53,8 @@ TBullet* BuildShell(engine::GameObject& root, float speed, const char* hitEffect
 }
 
 void BuildPlayerBullet(engine::GameObject& root, const nlohmann::json&) {
-    BuildShell<PlayerBullet>(root, kPlayerShellSpeed, kPlayerBulletHitTemplatePath);
+    BuildShell<PlayerBullet>(root, kPlayerShellSpeed, kPlayerBulletHitTemplatePath)->_shootSoundSO =
+        engine::Resources::Load<Mosskit::SoundSO>(kTankShotSoundPath);
 }
 
 void BuildEnemyBullet(engine::GameObject& root, const nlohmann::json&) {

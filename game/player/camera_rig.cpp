@@ -6,6 +6,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/sdk/camera_shaker.h"
+#include "framework/audio/sound_so.h"
+#include "game/app/game_assets.h"
 #include "game/player/camera_controller.h"
 
 namespace Corvane {
@@ -31,6 +33,8 @@ void BuildCameraRig(engine::GameObject& root, const nlohmann::json&) {
 
     controller->_operatorTf = op->transform();
     controller->_camera = camera;
+    controller->_zoomInSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kZoomInSoundPath);
+    controller->_zoomOutSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kZoomOutSoundPath);
     controller->_playerTankShootShakePreset = engine::CameraShakePreset::Recoil;
     controller->_enemyCanonShakePreset = engine::CameraShakePreset::Impact;
     controller->_explosionShakePreset = engine::CameraShakePreset::Explosion;

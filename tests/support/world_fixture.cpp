@@ -1,8 +1,13 @@
 #include "tests/support/world_fixture.h"
 
+#include "engine/platform/request_clock.h"
+
 namespace testing_support {
 
-WorldFixture::WorldFixture() : _world(std::make_unique<engine::World>()) {}
+// Requests time out on the virtual clock here, so time-outs are exact and need no waiting.
+WorldFixture::WorldFixture() : _world(std::make_unique<engine::World>()) {
+    engine::RequestClock::SetSource([world = _world.get()] { return world->GetClock().realTime; });
+}
 
 WorldFixture::~WorldFixture() { _world.reset(); }
 

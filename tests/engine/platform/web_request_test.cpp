@@ -2,6 +2,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/world.h"
+#include "engine/platform/request_clock.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/world_fixture.h"
 
@@ -183,6 +184,22 @@ TEST_F(WebRequestsTest, SlowReplyTimesOutOnTheEngineRealClock) {
     EXPECT_EQ(task.Result().result, WebRequestResult::kConnectionError);
     EXPECT_EQ(task.Result().error, "Request timeout");
     EXPECT_EQ(world().System<WebRequests>().PendingCount(), 0u);
+}
+
+TEST_F(WebRequestsTest, UnpacedWorldDoesNotTimeASlowReplyOutOnItsFastClock) {
+    engine::RequestClock::SetSource(nullptr);  // the wall clock, as in the executable
+    server.Route("GET", "/slow", [](const HttpRequestRecord&) { return HttpReply{200, "late", {}}; });
+    server.DelayRoute("GET", "/slow", 200ms);
+    WebRequestSpec spec = Spec(HttpMethod::Get, "/slow");
+    spec.timeoutSeconds = 5.0;  // far beyond the reply's wall-clock delay
+    Task<WebRequestResult> task = WebRequests::SendAsync(spec);
+
+    // Unpaced full frames: the virtual clock passes the time-out long before the reply comes.
+    ASSERT_TRUE(StepUntilDone([&] { return task.IsCompleted(); }, 1.0f / 3.0f));
+
+    EXPECT_GT(world().GetClock().realTime, spec.timeoutSeconds);
+    EXPECT_EQ(task.Result().result, WebRequestResult::kSuccess);
+    EXPECT_EQ(task.Result().text, "late");
 }
 
 TEST_F(WebRequestsTest, FramesGoOnWhileARequestIsPendingAndAbortEndsItAtTheNextFrame) {

@@ -1,0 +1,47 @@
+#include "game/app/game_assets.h"
+
+#include "engine/content/resources.h"
+#include "framework/audio/sound_so.h"
+#include "game/combat/combat_templates.h"
+#include "game/combat/player_bullet.h"
+#include "game/player/camera_controller.h"
+#include "game/player/camera_rig.h"
+#include "tests/support/world_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane_testing {
+namespace {
+
+class GameAssetsTest : public testing_support::WorldFixture {
+protected:
+    GameAssetsTest() {
+        Corvane::RegisterGameAssets();
+        Corvane::RegisterCameraRigTemplate();
+        Corvane::RegisterCombatTemplates();
+    }
+
+    static std::shared_ptr<Mosskit::SoundSO> Sound(const char* path) {
+        return engine::Resources::Load<Mosskit::SoundSO>(path);
+    }
+};
+
+TEST_F(GameAssetsTest, CameraRigZoomsWithTheRegisteredZoomSounds) {
+    engine::GameObject* rig = engine::Instantiate(*engine::Resources::LoadTemplate(Corvane::kCameraRigTemplatePath));
+    auto* controller = rig->GetComponent<Corvane::CameraController>();
+
+    ASSERT_NE(Sound(Corvane::kZoomInSoundPath), nullptr);
+    EXPECT_EQ(controller->_zoomInSoundSO, Sound(Corvane::kZoomInSoundPath));
+    EXPECT_EQ(controller->_zoomOutSoundSO, Sound(Corvane::kZoomOutSoundPath));
+}
+
+TEST_F(GameAssetsTest, PlayerShellIsFiredWithTheTankShotSound) {
+    engine::GameObject* shell =
+        engine::Instantiate(*engine::Resources::LoadTemplate(Corvane::kPlayerBulletTemplatePath));
+
+    ASSERT_NE(Sound(Corvane::kTankShotSoundPath), nullptr);
+    EXPECT_EQ(shell->GetComponent<Corvane::PlayerBullet>()->_shootSoundSO, Sound(Corvane::kTankShotSoundPath));
+}
+
+}  // namespace
+}  // namespace corvane_testing
