@@ -18,4 +18,21 @@ void GameAds::ShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition, s
     if (auto* adapter = OrvexSDKAdapter::I()) adapter->ShowReward(rewardAdsPosition, std::move(callback)).Forget();
 }
 
+void GameAds::TryShowInter(const std::function<void(bool)>& callback) {
+    if (GameAds* ads = I()) {
+        ads->ShowInter(callback);
+    } else if (callback) {
+        callback(false);
+    }
+}
+
+void GameAds::TryShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition,
+                            const std::function<void(bool)>& callback) {
+    if (GameAds* ads = I()) {
+        ads->ShowReward(rewardAdsPosition, callback);
+    } else if (callback) {
+        callback(false);
+    }
+}
+
 }  // namespace Corvane

@@ -21,6 +21,12 @@ public:
     // outcome.
     void ShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition, std::function<void(bool)> callback);
 
+    // The same through the scene's instance; without one the ad counts as failed, so a caller that
+    // waits on it never hangs.
+    static void TryShowInter(const std::function<void(bool)>& callback);
+    static void TryShowReward(Orvex::SDK::Ads::RewardAdsPosition rewardAdsPosition,
+                              const std::function<void(bool)>& callback);
+
 private:
     int32_t _showInterCallCount = 0;  // interstitial requests so far; nothing reads it
 };

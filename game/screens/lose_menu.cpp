@@ -72,11 +72,7 @@ void LoseMenu::OnContinueClicked() {
         if (GameManager* game = GameManager::I()) game->Revive();
         if (self) self->CloseSelf();
     };
-    if (GameAds* ads = GameAds::I()) {
-        ads->ShowReward(Orvex::SDK::Ads::RewardAdsPosition::Normal, onReward);
-    } else {
-        onReward(false);
-    }
+    GameAds::TryShowReward(Orvex::SDK::Ads::RewardAdsPosition::Normal, onReward);
 }
 
 void LoseMenu::OnRetryClicked() {
@@ -88,11 +84,7 @@ void LoseMenu::OnRetryClicked() {
     auto payOut = [self](bool) {
         if (self) self->StartRoutine(self->CRRecieveReward());
     };
-    if (GameAds* ads = GameAds::I()) {
-        ads->ShowInter(payOut);
-    } else {
-        payOut(false);
-    }
+    GameAds::TryShowInter(payOut);
 }
 
 engine::Routine LoseMenu::CRRecieveReward() {

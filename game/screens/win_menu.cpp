@@ -44,11 +44,7 @@ void WinMenu::OnNextClicked() {
     auto payOut = [self](bool) {
         if (self) self->StartRoutine(self->CRRecieveReward());
     };
-    if (GameAds* ads = GameAds::I()) {
-        ads->ShowInter(payOut);
-    } else {
-        payOut(false);
-    }
+    GameAds::TryShowInter(payOut);
 }
 
 void WinMenu::OnX2RewardClicked() {
@@ -67,11 +63,7 @@ void WinMenu::OnX2RewardClicked() {
         if (self->_rewardAmountTMP) self->_rewardAmountTMP->text = fmt::format("{0}", self->_rewardAmount);
         self->StartRoutine(self->CRRecieveReward());
     };
-    if (GameAds* ads = GameAds::I()) {
-        ads->ShowReward(Orvex::SDK::Ads::RewardAdsPosition::Normal, onReward);
-    } else {
-        onReward(false);
-    }
+    GameAds::TryShowReward(Orvex::SDK::Ads::RewardAdsPosition::Normal, onReward);
 }
 
 engine::Routine WinMenu::CRRecieveReward() {
