@@ -5,6 +5,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/audio/sound_so.h"
+#include "game/app/game_assets.h"
 #include "game/combat/combat_templates.h"
 #include "game/combat/player_homing_bullet.h"
 #include "game/level/game_layers.h"
@@ -33,6 +35,7 @@ void BuildPlayerHomingBullet(engine::GameObject& root, const nlohmann::json&) {
     rocket->_rotateSpeed = kRocketRotateSpeed;
     rocket->_deviationAmount = kRocketDeviation;
     rocket->_hitVFXPf = engine::Resources::LoadTemplate(kPlayerBulletHitTemplatePath);
+    rocket->_shootSoundSO = engine::Resources::Load<Mosskit::SoundSO>(kTankShotSoundPath);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/combat/player_bullet.h"
 #include "game/player/camera_controller.h"
 #include "game/player/camera_rig.h"
+#include "game/skill/skill_templates.h"
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ protected:
         Corvane::RegisterGameAssets();
         Corvane::RegisterCameraRigTemplate();
         Corvane::RegisterCombatTemplates();
+        Corvane::RegisterSkillTemplates();
     }
 
     static std::shared_ptr<Mosskit::SoundSO> Sound(const char* path) {
@@ -35,12 +37,13 @@ TEST_F(GameAssetsTest, CameraRigZoomsWithTheRegisteredZoomSounds) {
     EXPECT_EQ(controller->_zoomOutSoundSO, Sound(Corvane::kZoomOutSoundPath));
 }
 
-TEST_F(GameAssetsTest, PlayerShellIsFiredWithTheTankShotSound) {
-    engine::GameObject* shell =
-        engine::Instantiate(*engine::Resources::LoadTemplate(Corvane::kPlayerBulletTemplatePath));
-
+TEST_F(GameAssetsTest, PlayerShellsAreFiredWithTheTankShotSound) {
     ASSERT_NE(Sound(Corvane::kTankShotSoundPath), nullptr);
-    EXPECT_EQ(shell->GetComponent<Corvane::PlayerBullet>()->_shootSoundSO, Sound(Corvane::kTankShotSoundPath));
+    for (const char* path : {Corvane::kPlayerBulletTemplatePath, Corvane::kPlayerHomingBulletTemplatePath}) {
+        engine::GameObject* shell = engine::Instantiate(*engine::Resources::LoadTemplate(path));
+        EXPECT_EQ(shell->GetComponent<Corvane::PlayerBullet>()->_shootSoundSO, Sound(Corvane::kTankShotSoundPath))
+            << path;
+    }
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/rect_transform_extension.h"
 #include "framework/ui/ui_manager.h"
 #include "game/app/startup_view_templates.h"
-#include "game/app/view_widgets.h"
 #include "game/screens/fader_menu.h"
 #include "game/screens/loading_menu.h"
+#include "game/screens/template_widgets.h"
 #include "tests/support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +31,12 @@ protected:
         root->AddComponent<engine::GraphicRaycaster>();
         ui = root->AddComponent<Mosskit::UIManager>();
         Corvane::RegisterStartupViewTemplates();
-        engine::Resources::RegisterTemplate<engine::RectTransform>("UI/Under", [](engine::GameObject& view,
-                                                                                  const nlohmann::json&) {
-            Mosskit::RectTransformExtension::StretchFullParent(*static_cast<engine::RectTransform*>(view.transform()));
-            view.AddComponent<Mosskit::BaseUIView>()->_uiLayer = Mosskit::EUILayer::Menu;
-            Corvane::AddFullImage("Button", view.transform())->gameObject()->AddComponent<engine::Button>();
-        });
+        engine::Resources::RegisterTemplate<engine::RectTransform>(
+            "UI/Under", [](engine::GameObject& view, const nlohmann::json&) {
+                Corvane::FillParent(view);
+                view.AddComponent<Mosskit::BaseUIView>()->_uiLayer = Mosskit::EUILayer::Menu;
+                Corvane::FillParent(*Corvane::AddButton(view, "Button", "", {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject());
+            });
     }
 
     int ShownSegments(const Corvane::LoadingMenu& menu) const {
