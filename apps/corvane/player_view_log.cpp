@@ -3,9 +3,9 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "framework/ui/ui_manager.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 
 #include <fmt/format.h>
 

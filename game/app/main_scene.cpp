@@ -14,8 +14,6 @@
 #include "game/app/game_assets.h"
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
-#include "game/bridge/game_ads.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/level/level_config.h"
 #include "game/level/level_config_table.h"
 #include "game/preview/preview_templates.h"
@@ -24,6 +22,8 @@
 #include "game/profile/player_tank_config.h"
 #include "game/profile/player_tank_decal_config.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/game_ads.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 
 namespace Corvane {
 namespace {

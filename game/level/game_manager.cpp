@@ -16,12 +16,12 @@
 #include "framework/ui/ui_manager.h"
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
-#include "game/bridge/orvex_sdk_adapter.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
 #include "game/player/player_tank.h"
 #include "game/player/player_tank_templates.h"
 #include "game/profile/player_tank_config.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 
 #include <fmt/format.h>
 

@@ -9,7 +9,7 @@
 #include "engine/sdk/mesh_fracture.h"
 #include "game/combat/fracture_target_object.h"
 #include "game/combat/level_pool_manager.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
 #include "game/level/game_info.h"
 #include "game/level/game_layers.h"
 #include "game/level/game_manager.h"

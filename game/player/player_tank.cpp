@@ -19,8 +19,8 @@
 #include "game/combat/player_bullet.h"
 #include "game/level/game_manager.h"
 #include "game/player/camera_controller.h"
+#include "game/player/player_tank_skill_handler.h"
 #include "game/profile/player_tank_config.h"
-#include "game/skill/player_tank_skill_handler.h"
 
 #include <optional>
 

@@ -11,12 +11,12 @@
 #include "game/combat/combat_templates.h"
 #include "game/level/game_layers.h"
 #include "game/player/player_tank.h"
+#include "game/player/player_tank_homing_skill_handler.h"
+#include "game/player/player_tank_skill_handler.h"
+#include "game/player/shot_data.h"
+#include "game/player/skill_templates.h"
 #include "game/preview/tank_visual.h"
 #include "game/profile/player_tank_config.h"
-#include "game/skill/player_tank_homing_skill_handler.h"
-#include "game/skill/player_tank_skill_handler.h"
-#include "game/skill/shot_data.h"
-#include "game/skill/skill_templates.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
-#include "game/bridge/game_ads.h"
+#include "game/publisher_bridge/game_ads.h"
 
 #include <fmt/format.h>
 

@@ -5,8 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_manager.h"
 #include "game/app/game_sound.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 
 #include <fmt/format.h>
 

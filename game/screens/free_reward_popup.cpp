@@ -3,9 +3,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/app/game_sound.h"
-#include "game/bridge/game_ads.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/game_ads.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 
 #include <fmt/format.h>
 

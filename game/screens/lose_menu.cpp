@@ -5,10 +5,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/app/game_sound.h"
-#include "game/bridge/game_ads.h"
 #include "game/level/game_info.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/game_ads.h"
 #include "game/screens/reward_count.h"
 
 #include <fmt/format.h>

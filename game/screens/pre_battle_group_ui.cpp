@@ -6,9 +6,9 @@
 #include "framework/ui/ui_manager.h"
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/profile/player_tank_config.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 
 #include <fmt/format.h>
 

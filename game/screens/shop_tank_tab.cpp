@@ -12,11 +12,11 @@
 #include "framework/ui/ui_manager.h"
 #include "game/app/game_sound.h"
 #include "game/app/main_manager.h"
-#include "game/bridge/game_ads.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/profile/player_tank_config.h"
 #include "game/profile/tank_economy.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/game_ads.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 #include "game/screens/shop_card_row.h"
 
 #include <fmt/format.h>

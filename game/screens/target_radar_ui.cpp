@@ -7,7 +7,7 @@
 #include "framework/core/math_utils.h"
 #include "framework/core/tranform_extension.h"
 #include "framework/pool/pool.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
 #include "game/player/camera_controller.h"
 #include "game/screens/main_menu.h"
 

@@ -14,7 +14,7 @@
 #include "game/combat/combat_templates.h"
 #include "game/combat/enemy_bullet.h"
 #include "game/combat/level_pool_manager.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
 #include "game/level/game_manager.h"
 #include "game/player/player_tank.h"
 #include "game/profile/user_data.h"

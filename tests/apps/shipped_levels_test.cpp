@@ -15,7 +15,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/combat/level_pool_manager.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
 #include "game/level/game_layers.h"
 #include "game/level/game_manager.h"
 #include "game/player/camera_controller.h"

@@ -6,7 +6,7 @@
 #include "game/combat/player_bullet.h"
 #include "game/player/camera_controller.h"
 #include "game/player/camera_rig.h"
-#include "game/skill/skill_templates.h"
+#include "game/player/skill_templates.h"
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "game/app/game_content.h"
 #include "game/combat/combat_templates.h"
 #include "game/combat/level_pool_manager.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
 #include "game/level/game_manager.h"
 #include "game/player/camera_controller.h"
 #include "game/player/player_tank.h"

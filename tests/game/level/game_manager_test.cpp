@@ -5,8 +5,8 @@
 #include "engine/platform/platform.h"
 #include "engine/sdk/haptics_player.h"
 #include "framework/audio/vibration_manager.h"
-#include "game/bridge/orvex_sdk_adapter.h"
-#include "game/enemy/base_enemy.h"
+#include "game/enemies/base_enemy.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 #include "tests/game/level/level_fixture.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 #include "game/player/camera_controller.h"
 #include "game/player/camera_rig.h"
 #include "game/player/player_tank.h"
+#include "game/player/player_tank_skill_handler.h"
 #include "game/player/player_tank_templates.h"
-#include "game/skill/player_tank_skill_handler.h"
-#include "game/skill/skill_templates.h"
+#include "game/player/skill_templates.h"
 #include "tests/game/level/level_fixture.h"
 
 #include <fmt/format.h>

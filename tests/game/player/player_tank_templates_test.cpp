@@ -3,8 +3,8 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "game/level/game_layers.h"
+#include "game/player/player_tank_homing_skill_handler.h"
 #include "game/profile/catalogue_tables.h"
-#include "game/skill/player_tank_homing_skill_handler.h"
 #include "tests/game/player/player_tank_fixture.h"
 
 #include <gtest/gtest.h>

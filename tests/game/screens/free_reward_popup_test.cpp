@@ -1,8 +1,8 @@
 #include "game/screens/free_reward_popup.h"
 
 #include "engine/sdk/simulated_mediation_network.h"
-#include "game/bridge/game_ads.h"
-#include "game/bridge/orvex_sdk_adapter.h"
+#include "game/publisher_bridge/game_ads.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 #include "game/screens/dialog_popup.h"
 #include "publisher_sdk/backend/orvex_user.h"
 #include "publisher_sdk/facade/orvex_support.h"

@@ -1,8 +1,8 @@
 #include "game/screens/main_menu.h"
 
 #include "game/app/main_manager.h"
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/profile/player_tank_config.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 #include "tests/game/screens/level_screen_fixture.h"
 
 #include <gtest/gtest.h>

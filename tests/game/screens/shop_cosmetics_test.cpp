@@ -1,5 +1,5 @@
-#include "game/bridge/orvex_sdk_adapter.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 #include "game/screens/shop_cosmetic_tabs.h"
 #include "tests/game/screens/shop_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "game/profile/player_tank_decal_config.h"
 #include "game/screens/shop_templates.h"
 #include "publisher_sdk/facade/orvex_support.h"
-#include "tests/game/bridge/bridge_fixture.h"
+#include "tests/game/publisher_bridge/bridge_fixture.h"
 
 #include <gtest/gtest.h>
 

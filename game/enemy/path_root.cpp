@@ -1,9 +1,0 @@
-#include "game/enemy/path_root.h"
-
-#include "engine/core/transform.h"
-
-namespace Corvane {
-
-void PathRoot::Start() { transform()->SetParent(nullptr, true); }
-
-}  // namespace Corvane

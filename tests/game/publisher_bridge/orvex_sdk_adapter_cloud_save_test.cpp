@@ -1,0 +1,148 @@
+// The bridge against the local backend: the gems mirroring the record's money, and every local save
+// reaching the backend's record, one upload at a time with the newest document last.
+
+#include "engine/platform/web_request.h"
+#include "publisher_sdk/backend/text_encoding.h"
+#include "publisher_sdk/facade/orvex_support.h"
+#include "tests/game/publisher_bridge/bridge_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Orvex::SDK::OrvexSupport;
+
+class OrvexSDKAdapterCloudSaveTest : public bridge_testing::BridgeFixture {
+protected:
+    OrvexSDKAdapterCloudSaveTest() {
+        Mosskit::SaveManager::OnSave.Add([this](const std::string& json) { documents.push_back(json); });
+    }
+
+    size_t PendingRequests() { return world().System<engine::WebRequests>().PendingCount(); }
+    // Lets every upload under way finish.
+    void FinishUploads() {
+        ASSERT_TRUE(StepVirtualUntil([this] { return PendingRequests() == 0; }, 10.0));
+        Step(1, 0.0f);
+    }
+    std::vector<std::string> SaveLines() { return LinesStartingWith({"SaveData"}); }
+
+    std::vector<std::string> documents;  // every local save's document, in order
+};
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, GemsFollowTheRecordsMoneyThroughSpendsAndReloads) {
+    ASSERT_TRUE(LogInThroughBridge());
+    std::vector<int32_t> raised;
+    Corvane::OrvexSDKAdapter::OnGemChanged.Add([&](int32_t gems) { raised.push_back(gems); });
+
+    adapter->UseGem(20, {});
+    ASSERT_TRUE(StepVirtualUntil([&] { return !raised.empty(); }, 10.0));
+    EXPECT_EQ(adapter->Gem(), kStartGems - 20);
+    EXPECT_EQ(BackendRecord().money, kStartGems - 20);
+
+    // Gems credited on the backend arrive with the next reload of the record.
+    testing_support::BackendPlayer player = BackendRecord();
+    player.money = 500;
+    server.SeedPlayer(player);
+    const engine::Task<void> refresh = adapter->RefreshUser();
+    ASSERT_TRUE(StepVirtualUntil([&] { return refresh.IsCompleted(); }, 10.0));
+
+    EXPECT_EQ(adapter->Gem(), 500);
+    EXPECT_EQ(raised, (std::vector<int32_t>{kStartGems - 20, 500}));
+    EXPECT_EQ(LinesStartingWith({"RefreshUser"}), (std::vector<std::string>{"RefreshUser", "RefreshUser success!"}));
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, EverySaveReachesTheBackendRecordWithTheMoneyAndLevel) {
+    ASSERT_TRUE(LogInThroughBridge());
+
+    for (int32_t level : {3, 4}) {
+        SCOPED_TRACE(level);
+        profile->SetLevelIndex(level);
+        profile->AddCurrency(100);
+        ASSERT_TRUE(saves->Save());
+        FinishUploads();
+
+        const testing_support::BackendPlayer record = BackendRecord();
+        EXPECT_EQ(Orvex::SDK::FromBase64Text(record.gameData), documents.back());
+        EXPECT_EQ(record.coin, profile->Currency());
+        EXPECT_EQ(record.levelMapCurrent, level);
+    }
+    EXPECT_EQ(SaveLines(),
+              (std::vector<std::string>{"SaveData", "SaveData success!", "SaveData", "SaveData success!"}));
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, SavesBeforeTheLoginStayLocal) {
+    ASSERT_TRUE(saves->Save());  // the fresh profile
+    FinishUploads();
+
+    EXPECT_TRUE(SaveLines().empty());
+    EXPECT_TRUE(SentTo("PUT", "/api/v1/user").empty());
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, SavesInQuickSuccessionUploadOneAtATimeAndTheNewestLandsLast) {
+    ASSERT_TRUE(LogInThroughBridge());
+
+    for (int32_t level : {1, 2, 3}) {
+        profile->SetLevelIndex(level);
+        ASSERT_TRUE(saves->Save());
+    }
+    // The first upload is on its way; the third save replaced the second while it waited.
+    EXPECT_EQ(PendingRequests(), 1u);
+    FinishUploads();
+
+    const std::vector<testing_support::HttpRequestRecord> uploads = SentTo("PUT", "/api/v1/user");
+    ASSERT_EQ(uploads.size(), 2u);
+    ASSERT_EQ(documents.size(), 3u);
+    const testing_support::BackendPlayer record = BackendRecord();
+    EXPECT_EQ(Orvex::SDK::FromBase64Text(record.gameData), documents[2]);
+    EXPECT_EQ(record.levelMapCurrent, 3);
+    EXPECT_EQ(SaveLines(),
+              (std::vector<std::string>{"SaveData", "SaveData", "SaveData", "SaveData success!", "SaveData success!"}));
+
+    // The queue is empty again: the next save goes out at once.
+    profile->SetLevelIndex(4);
+    ASSERT_TRUE(saves->Save());
+    EXPECT_EQ(PendingRequests(), 1u);
+    FinishUploads();
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 4);
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, AReloadWhileAnUploadWaitsDoesNotPutTheOlderCopyBack) {
+    ASSERT_TRUE(LogInThroughBridge());
+    server.DelayRoute("PUT", "/api/v1/user", std::chrono::milliseconds(300));
+    profile->SetLevelIndex(1);
+    ASSERT_TRUE(saves->Save());
+    profile->SetLevelIndex(2);
+    ASSERT_TRUE(saves->Save());
+    // The reload answers while the first upload is still on its way, with an older record.
+    adapter->RefreshUser().Forget();
+    FinishUploads();
+
+    const testing_support::BackendPlayer record = BackendRecord();
+    EXPECT_EQ(Orvex::SDK::FromBase64Text(record.gameData), documents.back());
+    EXPECT_EQ(record.levelMapCurrent, 2);
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, AFailedUploadIsLoggedAndTheNextSaveStillReachesTheBackend) {
+    ASSERT_TRUE(LogInThroughBridge());
+    server.FailRoute("PUT", "/api/v1/user", 500, 1);
+    profile->SetLevelIndex(1);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+
+    const std::vector<std::string> lines = SaveLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("SaveData fail! ")) << lines[1];
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 0);
+
+    profile->SetLevelIndex(2);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 2);
+    EXPECT_EQ(Orvex::SDK::FromBase64Text(BackendRecord().gameData), documents.back());
+}
+
+}  // namespace
