@@ -3,8 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
@@ -12,8 +10,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_driver.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pooled_object.h"
 #include "game/app/main_manager.h"
@@ -154,16 +150,6 @@ void ForEachInFlight(F&& visit) {
     }
 }
 
-// The screen position of the centre of the button at `path`, when a press there would reach it.
-std::optional<engine::Vector2> PressableAt(const char* path) {
-    const engine::UiDriver screen(engine::World::Current());
-    engine::GameObject* button = screen.Find(path);
-    if (button == nullptr || !screen.CanPress(button)) return std::nullopt;
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
-    if (rect == nullptr) return std::nullopt;
-    return rect->WorldRect().Center();
-}
-
 // Halfway along the drag to `wanted` from the middle of the screen, so that it has room on both
 // sides, and in the open middle: the screen's buttons sit along its edges.
 engine::Vector2 DragStart(const ViewAngles& current, const ViewAngles& wanted, float dragScale) {
@@ -181,15 +167,24 @@ LevelAutopilot* LevelAutopilot::Spawn() {
 }
 
 void LevelAutopilot::Update() {
+    // A tap lasts one frame: down, then up.
+    if (_finger.IsTapping()) {
+        Lift();
+        return;
+    }
     PlayerTank* tank = PlayerTank::I();
     Corvane::CameraController* camera = Corvane::CameraController::I();
     engine::Transform* op = camera != nullptr ? camera->_operatorTf.Get() : nullptr;
     if (!InBattleOrNeutral() || tank == nullptr || op == nullptr) {
-        // A tap lasts one frame: down, then up.
-        const bool tapping = _finger == Finger::OnMenuButton;
         Lift();
         TrackTarget(nullptr);
-        if (!tapping) AnswerMenu();
+        AnswerMenu();
+        return;
+    }
+    // Before the battle the shop comes first; the finger is up by then, having been lifted while
+    // there was no level in Neutral.
+    if (_shopVisit.Step(_finger)) {
+        TrackTarget(nullptr);
         return;
     }
     WatchShells();
@@ -217,31 +212,25 @@ void LevelAutopilot::Aim(PlayerTank& tank, Corvane::CameraController& camera, en
     const bool onTargetInCover = ReadyToRise(tank) && Within(current, wanted, riseTolerance);
     if (look) _clearToRise = onTargetInCover && !ShotsIncoming();
     const bool mayRise = onTargetInCover && _clearToRise;
-    switch (_finger) {
-        case Finger::Up:
-            // The screen is touched only to turn the view: not while it rests on a still target.
-            if (mayRise) {
-                if (const std::optional<engine::Vector2> aimButton = PressableAt("MainMenu/AimButton")) {
-                    Press(*aimButton);
-                    _finger = Finger::OnAimButton;
-                    _secondsOnAimButton = 0.0f;
-                    return;
-                }
+    if (!_finger.IsDown()) {
+        // The screen is touched only to turn the view: not while it rests on a still target.
+        if (mayRise) {
+            if (const std::optional<engine::Vector2> aimButton = PressableAt("MainMenu/AimButton")) {
+                Press(*aimButton, Hold::AimButton);
+                _secondsOnAimButton = 0.0f;
+                return;
             }
-            if (!Resting(current, wanted)) {
-                Press(DragStart(current, wanted, camera._dragScale));
-                _finger = Finger::OnScreen;
-            }
-            return;
-        case Finger::OnScreen:
+        }
+        if (!Resting(current, wanted)) Press(DragStart(current, wanted, camera._dragScale), Hold::Screen);
+        return;
+    }
+    switch (_hold) {
+        case Hold::Screen:
             // Lifted to press the aim button, to take a new grip when the edge holds the drag, or
             // to rest once the view is on a still target.
             if (!Drag(current, wanted, camera) || mayRise || Resting(current, wanted)) Lift();
             return;
-        case Finger::OnMenuButton:
-            Lift();
-            return;
-        case Finger::OnAimButton: {
+        case Hold::AimButton: {
             // The press reaches the aim button in this frame, which raises the tank.
             const bool arriving = _pressAnglesPending;
             Drag(current, wanted, camera);
@@ -268,10 +257,7 @@ bool LevelAutopilot::AnswerMenu() {
     const char* const choices[] = {byVideo ? "WinMenu/X2RewardButton" : "WinMenu/NextButton", "WinMenu/NextButton",
                                    _menusAnswered % 2 == 1 ? "LoseMenu/ContinueButton" : "LoseMenu/RetryButton"};
     for (const char* path : choices) {
-        if (const std::optional<engine::Vector2> at = PressableAt(path)) {
-            Press(*at);
-            _pressAnglesPending = false;
-            _finger = Finger::OnMenuButton;
+        if (_finger.TapAt(path)) {
             ++_menusAnswered;
             return true;
         }
@@ -279,17 +265,14 @@ bool LevelAutopilot::AnswerMenu() {
     return false;
 }
 
-void LevelAutopilot::Press(const engine::Vector2& position) {
-    _pressPosition = position;
-    _pointer = _pressPosition;
-    engine::Input::QueuePointerDown(_pressPosition);
+void LevelAutopilot::Press(const engine::Vector2& position, Hold hold) {
+    _finger.Press(position);
+    _hold = hold;
     _pressAnglesPending = true;
 }
 
 void LevelAutopilot::Lift() {
-    if (_finger == Finger::Up) return;
-    engine::Input::QueuePointerUp(_pointer);
-    _finger = Finger::Up;
+    _finger.Lift();
     _pressAnglesPending = false;
 }
 
@@ -311,11 +294,12 @@ bool LevelAutopilot::Drag(const ViewAngles& current, const ViewAngles& wanted,
         current.yaw + dragGain * engine::Mathf::DeltaAngle(current.yaw, wanted.yaw) + _wantedRate.yaw * ahead,
         camera._cameraRotMinY, camera._cameraRotMaxY);
     const float scale = camera._dragScale;
-    _pointer = OnScreen(_pressPosition + engine::Vector2{(yawGoal - _pressAngles.yaw) / scale,
-                                                         -(pitchGoal - _pressAngles.pitch) / scale});
-    engine::Input::QueuePointerMove(_pointer);
-    const float yawGiven = _pressAngles.yaw + (_pointer.x - _pressPosition.x) * scale;
-    const float pitchGiven = _pressAngles.pitch - (_pointer.y - _pressPosition.y) * scale;
+    const engine::Vector2 pressed = _finger.PressPosition();
+    _finger.MoveTo(OnScreen(
+        pressed + engine::Vector2{(yawGoal - _pressAngles.yaw) / scale, -(pitchGoal - _pressAngles.pitch) / scale}));
+    const engine::Vector2 pointer = _finger.Position();
+    const float yawGiven = _pressAngles.yaw + (pointer.x - pressed.x) * scale;
+    const float pitchGiven = _pressAngles.pitch - (pointer.y - pressed.y) * scale;
     return !FallsShort(current.yaw, yawGiven, wanted.yaw, aimTolerance) &&
            !FallsShort(current.pitch, pitchGiven, wanted.pitch, aimTolerance);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apps/corvane/finger.h"
+#include "apps/corvane/shop_visit.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
@@ -30,8 +32,10 @@ struct ViewAngles {
 // view on the target while the tank rises, and releases to fire once the tank is up and the view
 // is on target. The aim button is pressed where the main menu shows it. When the win menu is open
 // it taps next, or on every third win the doubled claim by video; when the lose menu is open it
-// revives by video on every other defeat, and otherwise retries once that button shows. A drag goes past the wanted
-// angle by dragGain times what is left, as a player pushes a slow view along, and never leaves the screen.
+// revives by video on every other defeat, and otherwise retries once that button shows. Before the
+// battle of a level past the first it visits the shop (ShopVisit) and only then aims. A drag goes
+// past the wanted angle by dragGain times what is left, as a player pushes a slow view along, and
+// never leaves the screen.
 //
 // Targets are the living enemies in sight from the camera (the first thing a ray from it meets is
 // the enemy) whose centre lies within the camera's bounds; it keeps to its target while that stays
@@ -54,13 +58,14 @@ protected:
     void Update() override;
 
 private:
-    enum class Finger { Up, OnScreen, OnAimButton, OnMenuButton };
+    // What the finger holds while it is down.
+    enum class Hold { Screen, AimButton };
 
     void Aim(Corvane::PlayerTank& tank, Corvane::CameraController& camera, engine::Transform& op);
     // Taps a button of the win or the lose menu when one is open; false when none is.
     bool AnswerMenu();
-    // Puts the finger down at `position`, where a drag starts.
-    void Press(const engine::Vector2& position);
+    // Puts the finger down at `position` on `hold`, where a drag starts.
+    void Press(const engine::Vector2& position, Hold hold);
     void Lift();
     // Drags toward `wanted`; false when the screen's edge keeps the drag short of it.
     bool Drag(const ViewAngles& current, const ViewAngles& wanted, const Corvane::CameraController& camera);
@@ -82,11 +87,11 @@ private:
     bool ShotsIncoming() const;
     void WatchShells();
 
-    Finger _finger = Finger::Up;
+    Finger _finger;
+    Hold _hold = Hold::Screen;         // while the finger is down and not tapping
     bool _pressAnglesPending = false;  // read in the frame after the press, when the camera reads them
-    engine::Vector2 _pressPosition{0.0f};
-    engine::Vector2 _pointer{0.0f};
     ViewAngles _pressAngles;
+    ShopVisit _shopVisit;
     float _secondsOnAimButton = 0.0f;
 
     engine::Ref<Corvane::BaseEnemy> _target;

@@ -10,13 +10,18 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/ui/base_ui_view.h"
+#include "framework/ui/ui_manager.h"
 #include "game/app/game_content.h"
+#include "game/app/main_manager.h"
 #include "game/combat/combat_templates.h"
 #include "game/combat/enemy_bullet.h"
 #include "game/combat/level_pool_manager.h"
 #include "game/enemies/base_enemy.h"
+#include "game/level/game_info.h"
 #include "game/level/game_manager.h"
 #include "game/player/player_tank.h"
+#include "game/profile/player_tank_config.h"
 #include "game/profile/user_data.h"
 #include "tests/support/shipped_levels.h"
 #include "tests/support/world_fixture.h"
@@ -24,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -32,6 +38,7 @@
 namespace {
 
 using Corvane::BaseEnemy;
+using Corvane::ETutorialState;
 using Corvane::PlayerTank;
 
 // Drives a kinematic body to and fro along X between -reach and +reach at a steady speed.
@@ -87,6 +94,11 @@ protected:
         ASSERT_NE(Corvane::GameManager::I(), nullptr);
     }
 
+    static int32_t FirstStepPrice() {
+        const auto& rows = Corvane::MainManager::I()->PlayerTankConfig()->Datas();
+        return rows.at(1).GetUpgradePrice(0).amount;
+    }
+
     BaseEnemy* Enemy(const std::string& name) {
         for (BaseEnemy* enemy : world().FindObjectsOfType<BaseEnemy>())
             if (enemy->gameObject()->Name() == name) return enemy;
@@ -115,13 +127,15 @@ TEST_F(LevelAutopilotTest, WinsTheFirstLevelHeadless) {
     EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
 }
 
-TEST_F(LevelAutopilotTest, WinsTheFirstLevelThroughTheScreensAndItsNextButtonLeadsToTheNextLevel) {
+TEST_F(LevelAutopilotTest, FromAFreshProfileWinsTheFirstLevelTakesTheTutorialThroughTheShopAndPlaysOnInTheNext) {
     auto& scenes = world().Scenes();
     ASSERT_TRUE(Corvane::RegisterGameContent(scenes, CORVANE_CONTENT_DIR));
     const std::vector<std::string> levels = testing_support::ShippedLevelNames(CORVANE_CONTENT_DIR);
     ASSERT_GE(levels.size(), 2u);
     Corvane::LoadMainWithLevel(scenes, levels[0]);
     corvane_app::LevelAutopilot::Spawn();
+    std::vector<ETutorialState> steps;
+    Corvane::UserData::OnTutorialChanged.Add([&](ETutorialState step) { steps.push_back(step); });
 
     ASSERT_TRUE(StepUntil(
         [] {
@@ -137,7 +151,17 @@ TEST_F(LevelAutopilotTest, WinsTheFirstLevelThroughTheScreensAndItsNextButtonLea
                    level->GameState() != Corvane::EGameState::Win;
         },
         60 * 30));
-    EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
+    const Corvane::UserData& profile = *Corvane::UserData::I();
+    EXPECT_EQ(profile.LevelIndex(), 1);
+
+    // The aim button does nothing until the shop has been opened and a step bought in it; the
+    // first shot then starts the battle.
+    ASSERT_TRUE(
+        StepUntil([] { return Corvane::GameManager::I()->GameState() == Corvane::EGameState::Battle; }, 60 * 30));
+    EXPECT_EQ(steps, (std::vector<ETutorialState>{ETutorialState::OpenShop, ETutorialState::Upgrade,
+                                                  ETutorialState::Complete}));
+    EXPECT_EQ(profile.UpgradeProgress(), 1);
+    EXPECT_EQ(profile.Currency(), Corvane::GameInfo::GetReward(0) - FirstStepPrice());
 }
 
 TEST_F(LevelAutopilotTest, LeadsATargetCrossingTheViewOnceItHasSeenAShellFly) {
@@ -240,5 +264,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Unreachable{"BelowTheLowestPitch",
                                   {LevelAutopilotTest::Bunker("Unreachable", {1.0f, 2.0f, 18.0f})}}),
     [](const ::testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.why); });
+
+// Between levels the autopilot visits the shop and buys the next step when its money pays for it.
+struct Savings {
+    const char* why;
+    int32_t belowThePrice;  // money short of the next step's price
+    int32_t stepsBought;
+};
+
+void PrintTo(const Savings& savings, std::ostream* out) { *out << savings.why; }
+
+class LevelAutopilotShopTest : public LevelAutopilotTest, public ::testing::WithParamInterface<Savings> {};
+
+TEST_P(LevelAutopilotShopTest, VisitsTheShopBeforeTheBattleAndBuysTheNextStepOnlyWhenItsMoneyPays) {
+    LoadRange({Bunker("Target", {0.0f, 11.0f, 30.0f})});
+    Corvane::UserData& profile = *Corvane::UserData::I();
+    profile.SetTutorialState(ETutorialState::Complete);
+    profile.SetLevelIndex(1);  // past the first level, where the shop shows
+    const int32_t money = FirstStepPrice() - GetParam().belowThePrice;
+    profile.SetCurrency(money);
+    int shopVisits = 0;
+    Mosskit::UIManager::OnClosedView.Add([&](Mosskit::BaseUIView* view) {
+        if (view->Identifier() == "ShopPopup") ++shopVisits;
+    });
+    const auto* autopilot = corvane_app::LevelAutopilot::Spawn();
+
+    ASSERT_TRUE(StepUntil([&] { return autopilot->ShotsFired() == 1; }, 60 * 20));
+
+    EXPECT_EQ(shopVisits, 1);
+    EXPECT_EQ(profile.UpgradeProgress(), GetParam().stepsBought);
+    EXPECT_EQ(profile.Currency(), money - GetParam().stepsBought * FirstStepPrice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelAutopilotShopTest,
+                         ::testing::Values(Savings{"ExactlyThePrice", 0, 1}, Savings{"OneShort", 1, 0}),
+                         [](const ::testing::TestParamInfo<Savings>& info) { return std::string(info.param.why); });
 
 }  // namespace
