@@ -20,17 +20,15 @@ bool ShopVisit::Step(Finger& finger) {
     Corvane::GameManager* level = Corvane::GameManager::I();
     if (ShownAt(kShop)) {
         _visitedLevel = level;
-        if (!_bought && ShownAt(kMoneyPrice) && finger.TapAt(kUpgradeButton)) {
-            _bought = true;
-            return true;
-        }
+        // As many steps as the money pays, one tap a frame.
+        if (ShownAt(kMoneyPrice) && finger.TapAt(kUpgradeButton)) return true;
         // Waits while something covers the button, such as the loading circle.
         finger.TapAt(kBackButton);
         return true;
     }
     if (level == nullptr || _visitedLevel.Get() == level || !ShownAt(kShopButton)) return false;
     // Due: the button may still be under the fading screen of the level's load.
-    if (finger.TapAt(kShopButton)) _bought = false;
+    finger.TapAt(kShopButton);
     return true;
 }
 

@@ -12,8 +12,8 @@ class Finger;
 
 // The autopilot's visit to the shop before a level's battle, by taps where the screen shows the
 // buttons: once per level, while the main menu shows its pre-battle group with the shop button, it
-// opens the shop, buys the next upgrade step when the tank tab offers it for money, and closes the
-// shop. This also takes the tutorial through its shop steps: the shop button moves it from OpenShop
+// opens the shop, buys upgrade steps for as long as the tank tab offers them for money, and closes
+// the shop. This also takes the tutorial through its shop steps: the shop button moves it from OpenShop
 // on, and the step bought completes it.
 class ShopVisit {
 public:
@@ -23,7 +23,6 @@ public:
 
 private:
     engine::Ref<Corvane::GameManager> _visitedLevel;  // the level whose shop has been opened
-    bool _bought = false;                             // a step has been bought on this visit
 };
 
 }  // namespace corvane_app

@@ -94,10 +94,12 @@ protected:
         ASSERT_NE(Corvane::GameManager::I(), nullptr);
     }
 
-    static int32_t FirstStepPrice() {
+    // The price of the first model's upgrade step `step`.
+    static Corvane::PriceData StepPrice(int step) {
         const auto& rows = Corvane::MainManager::I()->PlayerTankConfig()->Datas();
-        return rows.at(1).GetUpgradePrice(0).amount;
+        return rows.at(1).GetUpgradePrice(step);
     }
+    static int32_t FirstStepPrice() { return StepPrice(0).amount; }
 
     BaseEnemy* Enemy(const std::string& name) {
         for (BaseEnemy* enemy : world().FindObjectsOfType<BaseEnemy>())
@@ -160,8 +162,15 @@ TEST_F(LevelAutopilotTest, FromAFreshProfileWinsTheFirstLevelTakesTheTutorialThr
         StepUntil([] { return Corvane::GameManager::I()->GameState() == Corvane::EGameState::Battle; }, 60 * 30));
     EXPECT_EQ(steps, (std::vector<ETutorialState>{ETutorialState::OpenShop, ETutorialState::Upgrade,
                                                   ETutorialState::Complete}));
-    EXPECT_EQ(profile.UpgradeProgress(), 1);
-    EXPECT_EQ(profile.Currency(), Corvane::GameInfo::GetReward(0) - FirstStepPrice());
+    // It buys every step that the first reward pays for with money, in order.
+    int32_t money = Corvane::GameInfo::GetReward(0);
+    int bought = 0;
+    for (; StepPrice(bought).currencyType == Corvane::ECurrencyType::Money && StepPrice(bought).amount <= money;
+         ++bought)
+        money -= StepPrice(bought).amount;
+    ASSERT_GE(bought, 1);
+    EXPECT_EQ(profile.UpgradeProgress(), bought);
+    EXPECT_EQ(profile.Currency(), money);
 }
 
 TEST_F(LevelAutopilotTest, LeadsATargetCrossingTheViewOnceItHasSeenAShellFly) {
