@@ -119,7 +119,7 @@ private:
     bool _hooked = false;          // the login's subscriptions are in place
     std::optional<PendingSave> _pendingSave;
     std::optional<PendingSave> _unsentSave;  // the newest save, when its upload failed
-    bool _uploading = false;  // an upload loop is running
+    bool _uploading = false;                 // an upload loop is running
 };
 
 }  // namespace Corvane
