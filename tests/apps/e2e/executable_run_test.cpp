@@ -110,8 +110,8 @@ TEST_F(ExecutableRunTest, AKillAtARandomMomentOfPlayLeavesTheLastSaveOrTheOneBef
 
         // Play goes on for a random while, the saves watched all along; the last level seen saved
         // is the one a restart must find, or the one saved before it.
-        const auto killAt =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(std::uniform_int_distribution(0, 3000)(random));
+        const auto killAt = std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(std::uniform_int_distribution(0, 3000)(random));
         int32_t lastSeenLevel = 0;
         while (std::chrono::steady_clock::now() < killAt) {
             const SavedProfile seen = reader.Read();
