@@ -31,8 +31,11 @@ int RunHeadless(const AppOptions& options) {
         return 1;
     }
     if (!options.backendUrl.empty()) {
-        // A copy, so the settings read from the content stay as they were for anyone else.
-        auto settings = std::make_shared<Orvex::SDK::OrvexConfig>(*Orvex::SDK::OrvexConfig::Instance());
+        // A copy, so the settings read from the content stay as they were for anyone else. Read
+        // from the resources, not through Instance(), which would keep the content's settings for
+        // the whole run.
+        auto settings = std::make_shared<Orvex::SDK::OrvexConfig>(
+            *engine::Resources::Load<Orvex::SDK::OrvexConfig>(Orvex::SDK::OrvexConfig::kAssetName));
         settings->isFakeServer = false;
         settings->domain = options.backendUrl;
         engine::Resources::RegisterAsset<Orvex::SDK::OrvexConfig>(Orvex::SDK::OrvexConfig::kAssetName, settings);

@@ -155,6 +155,10 @@ void OrvexSDKAdapter::SaveManager_OnSaveData(const std::string& json) {
         save.coin = profile->Currency();
         save.levelMapCurrent = profile->LevelIndex();
     }
+    QueueUpload(std::move(save));
+}
+
+void OrvexSDKAdapter::QueueUpload(PendingSave save) {
     _pendingSave = std::move(save);
     if (!_uploading) UploadSaves().Forget();
 }
@@ -170,7 +174,7 @@ engine::Task<void> OrvexSDKAdapter::UploadSaves() {
         // The record takes the document only now, so a reload of the record while an earlier
         // upload was on its way cannot put an older copy in its place.
         if (OrvexUser* user = User()) {
-            user->SetGameData(std::move(save.json));
+            user->SetGameData(save.json);
             if (save.coin) user->SetCoin(*save.coin);
             if (save.levelMapCurrent) user->SetLevelMapCurrent(*save.levelMapCurrent);
             try {
@@ -185,6 +189,14 @@ engine::Task<void> OrvexSDKAdapter::UploadSaves() {
             engine::Log::Info("SaveData success!");
         } else {
             engine::Log::Info(fmt::format("SaveData fail! {0}", failure));
+        }
+        if (!self) break;
+        // Uploads run in save order: a success carries a newer document than any that failed
+        // before it, and a failed one matters only while no newer save waits.
+        if (saved) {
+            self->_unsentSave.reset();
+        } else if (!self->_pendingSave) {
+            self->_unsentSave = std::move(save);
         }
     }
     if (self) self->_uploading = false;
@@ -324,6 +336,13 @@ void OrvexSDKAdapter::OnInternetDisconnected() {
 }
 
 void OrvexSDKAdapter::OnInternetConnected() {
+    // An upload under way carries a newer save, whose outcome settles the failed one.
+    if (_unsentSave && !_uploading) {
+        engine::Log::Info("SaveData");
+        PendingSave save = std::move(*_unsentSave);
+        _unsentSave.reset();
+        QueueUpload(std::move(save));
+    }
     if (!IsShown(kConnectionCircle)) return;
     engine::Time::SetTimeScale(_cacheTimeScale);
     CloseView(kConnectionCircle);

@@ -49,7 +49,9 @@ public:
     // "SaveData fail! <message>". The record gets the document, the profile's money as its coin
     // and the level index as its level map, and is uploaded. Uploads run one at a time: a save
     // arriving while one is on its way waits for it, and a newer save replaces a waiting one (which
-    // then logs no outcome), so an older document never lands after a newer one.
+    // then logs no outcome), so an older document never lands after a newer one. The newest save
+    // whose upload failed is sent again when the internet comes back: the next launch loads the
+    // backend's copy over the local file, so a copy left behind would undo the progress since.
     void SaveManager_OnSaveData(const std::string& json);
 
     // "SetWinLoseAsync <flag>", then "SetWinLoseAsync <flag> success!" or
@@ -89,7 +91,7 @@ public:
     // The SDK's connectivity actions, hooked at the first successful login. Losing the internet
     // saves the time scale, stops time and opens "LoadingCircleConnectionMenu"; regaining it
     // restores the saved time scale and parks the view. Each acts only when the view's state
-    // calls for it.
+    // calls for it. Regaining it also sends a save whose upload failed again.
     void OnInternetConnected();
     void OnInternetDisconnected();
 
@@ -106,6 +108,8 @@ private:
     };
 
     void HookLoggedInUser(Orvex::SDK::OrvexUser& user);
+    // Queues the save for its upload and starts the uploads unless they run.
+    void QueueUpload(PendingSave save);
     engine::Task<void> UploadSaves();
     engine::Task<void> UseGemAsync(int32_t value, std::function<void(bool)> callback);
     engine::Task<void> OpenTapJoyAsync();
@@ -114,7 +118,8 @@ private:
     float _cacheTimeScale = 1.0f;  // the time scale when the offline overlay opened
     bool _hooked = false;          // the login's subscriptions are in place
     std::optional<PendingSave> _pendingSave;
-    bool _uploading = false;  // an upload loop is running
+    std::optional<PendingSave> _unsentSave;  // the newest save, when its upload failed
+    bool _uploading = false;                 // an upload loop is running
 };
 
 }  // namespace Corvane

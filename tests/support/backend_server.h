@@ -92,6 +92,9 @@ public:
     void FailRoute(std::string method, std::string path, int status, int times = -1);
     // Requests of the route are answered after this long (at most 30 s).
     void DelayRoute(std::string method, std::string path, std::chrono::milliseconds delay);
+    // Off: the backend has gone away; every request, the probe's included, waits unanswered until
+    // its client times out (LocalHttpServer::SetAnswering). On at the start.
+    void SetAnswering(bool answering) { _http.SetAnswering(answering); }
     // What GET /probe answers: 200 unless set.
     void SetProbeStatus(int status);
     // GET /reward grants a reward at the k-th poll since the last type-ads report (0: never), and

@@ -111,4 +111,24 @@ TEST_F(BackendServerTest, TokensExpireAndArrivalsAreStampedOnTheClockItIsGiven) 
     EXPECT_NEAR(requests[3].time - requests[1].time, 6.5, 1e-4);  // frames of a float 1/60 s
 }
 
+TEST_F(BackendServerTest, AwayItHoldsEveryRequestUntilItsClientGivesUpAndServesNoneOfThem) {
+    LogIn();
+    server.SetAnswering(false);
+    engine::WebRequestSpec spec;
+    spec.url = server.ProbeUrl();
+    spec.timeoutSeconds = 1.0;
+    const engine::Task<engine::WebRequestResult> held = engine::WebRequests::SendAsync(spec);
+    // Frames of virtual time, not waits for the reply: the request times out on that clock.
+    ASSERT_TRUE(StepUntil([&] { return held.IsCompleted(); }, 120, kFrame));
+    EXPECT_EQ(held.Result().error, "Request timeout");
+    const size_t heldIndex = server.Requests().size() - 1;
+
+    server.SetAnswering(true);
+    EXPECT_EQ(Await(engine::WebRequests::SendAsync(spec)).responseCode, 200);
+    EXPECT_TRUE(Call("GET", "/api/v1/user/info")["isSuccess"]);
+    // The held request goes on once the server answers again, without reaching its handler.
+    EXPECT_TRUE(StepUntilDone([&] { return server.Requests()[heldIndex].status != 0; }));
+    EXPECT_EQ(server.Requests()[heldIndex].status, 503);
+}
+
 }  // namespace

@@ -29,6 +29,9 @@ bool IsConnectionNote(const std::string& name) {
     return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
 }
 
+// What a request held while the server was not answering gets once it goes on.
+constexpr int kHeldStatus = 503;
+
 struct Failure {
     int status = 500;
     int remaining = -1;  // negative: every request
@@ -51,6 +54,7 @@ struct LocalHttpServer::State {
     mutable std::mutex mutex;
     std::condition_variable stopping;
     bool stopped = false;
+    bool answering = true;
     std::map<RouteKey, HttpHandler> routes;
     std::map<RouteKey, Failure> failures;
     std::map<RouteKey, std::chrono::milliseconds> delays;
@@ -75,16 +79,22 @@ void LocalHttpServer::State::Handle(const httplib::Request& request, httplib::Re
     HttpHandler handler;
     std::chrono::milliseconds delay{0};
     {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         record.time = clock();
         index = log.size();
         log.push_back(record);
-        if (auto it = delays.find(key); it != delays.end()) delay = it->second;
-        if (auto it = failures.find(key); it != failures.end() && it->second.remaining != 0) {
-            failStatus = it->second.status;
-            if (it->second.remaining > 0) --it->second.remaining;
-        } else if (auto route = routes.find(key); route != routes.end()) {
-            handler = route->second;
+        if (!answering) {
+            // Its client has given up on it by the time it goes on: it never reaches its handler.
+            stopping.wait(lock, [this] { return answering || stopped; });
+            failStatus = kHeldStatus;
+        } else {
+            if (auto it = delays.find(key); it != delays.end()) delay = it->second;
+            if (auto it = failures.find(key); it != failures.end() && it->second.remaining != 0) {
+                failStatus = it->second.status;
+                if (it->second.remaining > 0) --it->second.remaining;
+            } else if (auto route = routes.find(key); route != routes.end()) {
+                handler = route->second;
+            }
         }
     }
     if (delay.count() > 0) {
@@ -174,6 +184,14 @@ void LocalHttpServer::DelayRoute(std::string method, std::string path, std::chro
 void LocalHttpServer::SetClock(HttpClock clock) {
     std::lock_guard lock(_state->mutex);
     _state->clock = std::move(clock);
+}
+
+void LocalHttpServer::SetAnswering(bool answering) {
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->answering = answering;
+    }
+    _state->stopping.notify_all();
 }
 
 void LocalHttpServer::ClearControls() {

@@ -63,6 +63,11 @@ public:
     // The clock that stamps each request's `time`: seconds of the steady clock since the server
     // started unless set, so that a test on a virtual clock can log arrivals on that clock.
     void SetClock(HttpClock clock);
+    // Off: the server stands for a backend that went away. Every request, of any route, is held
+    // unanswered, so its client waits until its own time-out; once answering is back on (or the
+    // server stops) the held requests get 503 without reaching their handlers, as their clients
+    // have given up on them. On at the start.
+    void SetAnswering(bool answering);
     // Drops every failure and delay; routes stay.
     void ClearControls();
 

@@ -145,4 +145,55 @@ TEST_F(OrvexSDKAdapterCloudSaveTest, AFailedUploadIsLoggedAndTheNextSaveStillRea
     EXPECT_EQ(Orvex::SDK::FromBase64Text(BackendRecord().gameData), documents.back());
 }
 
+TEST_F(OrvexSDKAdapterCloudSaveTest, AFailedUploadIsSentAgainWhenTheInternetComesBack) {
+    ASSERT_TRUE(LogInThroughBridge());
+    server.FailRoute("PUT", "/api/v1/user", 500, 1);
+    profile->SetLevelIndex(1);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    ASSERT_EQ(BackendRecord().levelMapCurrent, 0);
+
+    adapter->OnInternetConnected();
+    FinishUploads();
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 1);
+    EXPECT_EQ(Orvex::SDK::FromBase64Text(BackendRecord().gameData), documents.back());
+    EXPECT_EQ(SaveLines().back(), "SaveData success!");
+
+    // Sent once: the next return of the internet has nothing to send.
+    adapter->OnInternetConnected();
+    FinishUploads();
+    EXPECT_EQ(SentTo("PUT", "/api/v1/user").size(), 2u);
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, ANewerSaveSettlesAFailedUploadBeforeTheInternetComesBack) {
+    ASSERT_TRUE(LogInThroughBridge());
+    server.FailRoute("PUT", "/api/v1/user", 500, 1);
+    profile->SetLevelIndex(1);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+
+    // Uploaded: the failed one is no longer needed.
+    profile->SetLevelIndex(2);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    adapter->OnInternetConnected();
+    FinishUploads();
+    EXPECT_EQ(SentTo("PUT", "/api/v1/user").size(), 2u);
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 2);
+
+    // On its way when the internet comes back: the older one is not sent after it.
+    server.FailRoute("PUT", "/api/v1/user", 500, 1);
+    profile->SetLevelIndex(3);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    server.DelayRoute("PUT", "/api/v1/user", std::chrono::milliseconds(200));
+    profile->SetLevelIndex(4);
+    ASSERT_TRUE(saves->Save());
+    adapter->OnInternetConnected();
+    FinishUploads();
+    EXPECT_EQ(SentTo("PUT", "/api/v1/user").size(), 4u);
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 4);
+    EXPECT_EQ(Orvex::SDK::FromBase64Text(BackendRecord().gameData), documents.back());
+}
+
 }  // namespace
