@@ -30,12 +30,15 @@ protected:
         EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
         EXPECT_EQ(Corvane::UserData::I()->Currency(), kReward);
     }
-    // Until the backend's copy of the save holds the level won.
-    void AwaitUploadOfTheWin() {
+    // Until the autopilot has been to the next level's shop (which spends some of the reward) and
+    // the backend's copy of the save is the newest local one.
+    void AwaitUploadOfTheSave() {
+        ASSERT_TRUE(StepUntil([&] { return InLevel(kSecondLevel, EGameState::Battle); }, 60.0));
         ASSERT_TRUE(StepUntil(
             [&] {
                 const auto profile = BackendProfile();
-                return profile && profile->value("levelIndex", 0) == 1;
+                return profile && profile->value("levelIndex", 0) == 1 &&
+                       profile->value("currency", -1) == Corvane::UserData::I()->Currency();
             },
             12.0));
     }
@@ -46,16 +49,17 @@ protected:
 TEST_F(FirstStartTest, OnAnEmptyBackendTheWonLevelItsRewardAndTheWinReachThePlayerRecord) {
     Start();
     WinTheFirstLevel();
-    AwaitUploadOfTheWin();
+    AwaitUploadOfTheSave();
 
+    const int32_t money = Corvane::UserData::I()->Currency();
+    EXPECT_LT(money, kReward);  // upgrades bought
     const auto profile = BackendProfile();
     ASSERT_TRUE(profile.has_value());
-    EXPECT_EQ(profile->value("currency", -1), kReward);
     const testing_support::BackendPlayer record = BackendRecord();
     EXPECT_EQ(record.win, 1);
     EXPECT_EQ(record.lose, 0);
     EXPECT_EQ(record.levelMapCurrent, 1);
-    EXPECT_EQ(record.coin, kReward);
+    EXPECT_EQ(record.coin, money);
     EXPECT_EQ(log.Count("SetWinLoseAsync True success!"), 1);
 
     // The SDK reads the same back.
@@ -65,7 +69,7 @@ TEST_F(FirstStartTest, OnAnEmptyBackendTheWonLevelItsRewardAndTheWinReachThePlay
     ASSERT_TRUE(StepUntil([&] { return refresh.IsCompleted(); }, 5.0));
     EXPECT_EQ(user->Win(), 1);
     EXPECT_EQ(user->LevelMapCurrent(), 1);
-    EXPECT_EQ(user->Coin(), kReward);
+    EXPECT_EQ(user->Coin(), money);
     EXPECT_EQ(ProfileOf(user->GameData()), profile);
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty())
         << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
@@ -74,13 +78,14 @@ TEST_F(FirstStartTest, OnAnEmptyBackendTheWonLevelItsRewardAndTheWinReachThePlay
 TEST_F(FirstStartTest, ALaterStartOnAFreshDataFolderTakesItsProgressFromTheBackend) {
     Start();
     WinTheFirstLevel();
-    AwaitUploadOfTheWin();
+    AwaitUploadOfTheSave();
+    const int32_t money = Corvane::UserData::I()->Currency();
     Quit();
 
     Start(e2e_testing::AppStart{DataFolder("second-install"), true});
     ASSERT_TRUE(StepUntil([&] { return InLevel(kSecondLevel, EGameState::Neutral); }, 30.0));
     EXPECT_EQ(Corvane::UserData::I()->LevelIndex(), 1);
-    EXPECT_EQ(Corvane::UserData::I()->Currency(), kReward);
+    EXPECT_EQ(Corvane::UserData::I()->Currency(), money);
     // Only the first start, on an empty record, fell back to the local file.
     EXPECT_EQ(log.Count("The backend holds no readable save document; loading the local save"), 1);
 }
