@@ -117,11 +117,13 @@ TEST_F(BackendServerTest, AwayItHoldsEveryRequestUntilItsClientGivesUpAndServesN
     engine::WebRequestSpec spec;
     spec.url = server.ProbeUrl();
     spec.timeoutSeconds = 1.0;
+    const size_t heldIndex = server.Requests().size();
     const engine::Task<engine::WebRequestResult> held = engine::WebRequests::SendAsync(spec);
+    // Zero-length frames until the server holds it, so the time-out cannot come first on a busy machine.
+    ASSERT_TRUE(StepUntilDone([&] { return server.Requests().size() > heldIndex; }));
     // Frames of virtual time, not waits for the reply: the request times out on that clock.
     ASSERT_TRUE(StepUntil([&] { return held.IsCompleted(); }, 120, kFrame));
     EXPECT_EQ(held.Result().error, "Request timeout");
-    const size_t heldIndex = server.Requests().size() - 1;
 
     server.SetAnswering(true);
     EXPECT_EQ(Await(engine::WebRequests::SendAsync(spec)).responseCode, 200);
