@@ -1,7 +1,9 @@
 #pragma once
 
 #include "apps/corvane/app_platform.h"
+#include "engine/math/random.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,10 +17,11 @@ inline constexpr int kMaxDeviceIdLength = 64;
 
 // What the executable runs: how long and how fast, who plays, and where its files are.
 struct AppOptions {
-    double seconds = 30.0;     // of play, 0 to kMaxSeconds
-    int framesPerSecond = 60;  // of the virtual clock, 1 to kMaxFramesPerSecond
-    bool realtime = false;     // pace frames against the wall clock
-    bool autoplay = true;      // the autopilot plays the level
+    double seconds = 30.0;                         // of play, 0 to kMaxSeconds
+    int framesPerSecond = 60;                      // of the virtual clock, 1 to kMaxFramesPerSecond
+    bool realtime = false;                         // pace frames against the wall clock
+    bool autoplay = true;                          // the autopilot plays the level
+    uint32_t seed = engine::Random::kDefaultSeed;  // of the engine's shared random generator
     PlatformOptions platform;
     std::string backendUrl;     // empty: the SDK's embedded fake backend
     std::string contentFolder;  // scenes, tables and settings
