@@ -81,6 +81,21 @@ void HeadlessGame::Quit() {
     if (_quit) return;
     _quit = true;
     _world.Quit();
+    // The next launch loads the backend's copy of the save before the local file, so the upload
+    // the quit started is seen to its outcome. Its request gives up on its own after a time-out of
+    // wall time, hence frames paced against the wall while waiting, and a bound beyond that.
+    const auto uploading = [] {
+        const auto* bridge = Corvane::OrvexSDKAdapter::I();
+        return bridge != nullptr && bridge->IsUploadingSave();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    auto due = start;
+    while (uploading() && std::chrono::steady_clock::now() - start < kQuitUploadWait) {
+        _world.Step(_frameSeconds);
+        due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(_frameSeconds));
+        std::this_thread::sleep_until(due);
+    }
 }
 
 double HeadlessGame::CpuSeconds() const { return static_cast<double>(std::clock() - _cpuAtStart) / CLOCKS_PER_SEC; }

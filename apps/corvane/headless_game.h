@@ -35,7 +35,13 @@ public:
     // One frame of the options' frame rate on the virtual clock; with realtime it returns no sooner
     // than that frame's time on the wall clock.
     void StepFrame();
-    // Saves, as the app does when a phone closes it. Only the first call does anything.
+    // The longest Quit waits for the save to reach the backend: longer than one of its requests
+    // may take.
+    static constexpr std::chrono::seconds kQuitUploadWait{30};
+
+    // Saves, as the app does when a phone closes it, and plays on (paced against the wall clock)
+    // until the save's upload to the backend has its outcome, at most kQuitUploadWait of wall time.
+    // Only the first call does anything.
     void Quit();
 
     engine::World& World() { return _world; }

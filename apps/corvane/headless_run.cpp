@@ -2,6 +2,7 @@
 
 #include "apps/corvane/headless_game.h"
 #include "apps/corvane/level_autopilot.h"
+#include "apps/corvane/run_summary.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -10,15 +11,31 @@
 
 #include <fmt/format.h>
 
-namespace corvane_app {
+#include <ostream>
 
-int RunHeadless(const AppOptions& options) {
+namespace corvane_app {
+namespace {
+
+// The last level won is settled once the next one is ready to play: its reward is counted, the
+// profile has moved on, and a save keeps all of it.
+bool WonEnough(const HeadlessGame& game, int levels) {
+    const auto* level = Corvane::GameManager::I();
+    return game.LevelsWon() >= levels && level != nullptr && level->GameState() == Corvane::EGameState::Neutral;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options, std::ostream& out) {
     const std::unique_ptr<HeadlessGame> game = HeadlessGame::Boot(options);
     if (!game) return 1;
     // The options' bounds keep this product far inside the integer.
     const auto frames = static_cast<long long>(options.seconds * options.framesPerSecond + 0.5);
-    for (long long i = 0; i < frames; ++i) game->StepFrame();
-    engine::Log::Info(fmt::format("Played {0} frames ({1:.6f} s) in scene {2}", frames, game->SimulatedSeconds(),
+    long long played = 0;
+    while (played < frames && !WonEnough(*game, options.levels)) {
+        game->StepFrame();
+        ++played;
+    }
+    engine::Log::Info(fmt::format("Played {0} frames ({1:.6f} s) in scene {2}", played, game->SimulatedSeconds(),
                                   game->World().Scenes().GetActiveScene()->Name()));
     if (const auto* level = Corvane::GameManager::I())
         engine::Log::Info(fmt::format("Level state {0}: {1} of {2} enemies left, {3} shots fired",
@@ -26,6 +43,7 @@ int RunHeadless(const AppOptions& options) {
                                       level->EnemyTotalCount(),
                                       game->Autopilot() ? game->Autopilot()->ShotsFired() : 0));
     game->Quit();
+    out << RunSummary(*game) << std::flush;
     return 0;
 }
 

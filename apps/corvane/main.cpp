@@ -1,8 +1,9 @@
-// The game executable: reads its options and plays the first level headless with them.
+// The game executable: reads its options, plays headless with them and prints a summary.
 #include "apps/corvane/app_options.h"
 #include "apps/corvane/headless_run.h"
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     const corvane_app::ParsedCommandLine command = corvane_app::ParseCommandLine(argc, argv, CORVANE_CONTENT_DIR);
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
         std::fputs(command.message.c_str(), command.exitCode == 0 ? stdout : stderr);
         return command.exitCode;
     }
-    return corvane_app::RunHeadless(*command.options);
+    return corvane_app::RunHeadless(*command.options, std::cout);
 }

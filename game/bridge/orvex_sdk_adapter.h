@@ -51,6 +51,8 @@ public:
     // arriving while one is on its way waits for it, and a newer save replaces a waiting one (which
     // then logs no outcome), so an older document never lands after a newer one.
     void SaveManager_OnSaveData(const std::string& json);
+    // An upload of a local save is on its way, or waiting for one that is.
+    bool IsUploadingSave() const { return _uploading; }
 
     // "SetWinLoseAsync <flag>", then "SetWinLoseAsync <flag> success!" or
     // "SetWinLoseAsync <flag> fail! <message>".
