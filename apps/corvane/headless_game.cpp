@@ -79,6 +79,7 @@ void HeadlessGame::StepFrame() {
 
 void HeadlessGame::Quit() {
     if (_quit) return;
+    _secondsAtQuit = SimulatedSeconds();
     _quit = true;
     _world.Quit();
     // The next launch loads the backend's copy of the save before the local file, so the upload

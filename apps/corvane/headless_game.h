@@ -46,7 +46,9 @@ public:
 
     engine::World& World() { return _world; }
     float FrameSeconds() const { return _frameSeconds; }
-    double SimulatedSeconds() const { return _world.GetClock().realTime; }
+    // The virtual time played; once quit, up to the quit: the frames that wait for the save's
+    // upload are not play.
+    double SimulatedSeconds() const { return _quit ? _secondsAtQuit : _world.GetClock().realTime; }
     // The processor time the process has spent since this game was made: the one figure that is
     // not on the virtual clock.
     double CpuSeconds() const;
@@ -77,6 +79,7 @@ private:
     int _levelsWon = 0;
     int _levelsLost = 0;
     bool _quit = false;
+    double _secondsAtQuit = 0.0;
     std::chrono::steady_clock::time_point _nextFrameDue;
     bool _paced = false;  // _nextFrameDue has been set by a first paced frame
 };
