@@ -15,6 +15,7 @@
 #include "game/profile/user_data.h"
 #include "publisher_sdk/config/orvex_config.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace corvane_app {
@@ -67,12 +68,18 @@ bool HeadlessGame::Start() {
 }
 
 void HeadlessGame::StepFrame() {
+    if (_options.realtime) {
+        StepPaced();
+    } else {
+        _world.Step(_frameSeconds);
+    }
+}
+
+void HeadlessGame::StepPaced() {
     _world.Step(_frameSeconds);
-    if (!_options.realtime) return;
-    const auto now = std::chrono::steady_clock::now();
-    _nextFrameDue = _paced ? _nextFrameDue : now;
-    _paced = true;
-    _nextFrameDue +=
+    // A late frame, or a pause between steps, is not made up for by rushing the frames after it.
+    _nextFrameDue =
+        std::max(_nextFrameDue, std::chrono::steady_clock::now()) +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(_frameSeconds));
     std::this_thread::sleep_until(_nextFrameDue);
 }
@@ -90,13 +97,7 @@ void HeadlessGame::Quit() {
         return bridge != nullptr && bridge->IsUploadingSave();
     };
     const auto start = std::chrono::steady_clock::now();
-    auto due = start;
-    while (uploading() && std::chrono::steady_clock::now() - start < kQuitUploadWait) {
-        _world.Step(_frameSeconds);
-        due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<float>(_frameSeconds));
-        std::this_thread::sleep_until(due);
-    }
+    while (uploading() && std::chrono::steady_clock::now() - start < kQuitUploadWait) StepPaced();
 }
 
 double HeadlessGame::CpuSeconds() const { return static_cast<double>(std::clock() - _cpuAtStart) / CLOCKS_PER_SEC; }

@@ -67,6 +67,8 @@ public:
 private:
     explicit HeadlessGame(const AppOptions& options);
     bool Start();
+    // One frame, then a wait until its time on the wall clock.
+    void StepPaced();
 
     engine::World _world;  // first: making it resets the static state the rest listens to
     const AppOptions _options;
@@ -80,8 +82,7 @@ private:
     int _levelsLost = 0;
     bool _quit = false;
     double _secondsAtQuit = 0.0;
-    std::chrono::steady_clock::time_point _nextFrameDue;
-    bool _paced = false;  // _nextFrameDue has been set by a first paced frame
+    std::chrono::steady_clock::time_point _nextFrameDue;  // of the next paced frame
 };
 
 }  // namespace corvane_app
