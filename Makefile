@@ -1,6 +1,6 @@
-# The two commands of the README: `make run` plays the game headless, `make test` builds with the
-# sanitizers and runs every test. Both install missing Debian packages first.
-SECONDS_TO_RUN ?= 30
+# The two commands of the README: `make run` plays the game headless and prints a summary, `make
+# test` builds with the sanitizers and runs every test. Both install missing Debian packages first.
+LEVELS ?= 5
 JOBS ?= $(shell nproc)
 
 .PHONY: deps run test bench clean
@@ -11,7 +11,7 @@ deps:
 run: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF -DCORVANE_BENCH=OFF
 	cmake --build build/release --target corvane -j $(JOBS)
-	./build/release/corvane --seconds $(SECONDS_TO_RUN)
+	./build/release/corvane --levels $(LEVELS)
 
 test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF

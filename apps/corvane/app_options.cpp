@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <limits>
 #include <sstream>
 
 namespace corvane_app {
@@ -45,11 +46,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const std:
 
     CLI::App app{"Corvane: the tank game, headless"};
     app.option_defaults()->always_capture_default();
-    app.add_option("-s,--seconds", options.seconds, "seconds of play to run")->check(NumberFrom(0.0, kMaxSeconds));
+    app.add_option("--levels", options.levels, "won levels after which the headless run stops")
+        ->check(NumberFrom(1, kMaxLevels));
+    app.add_option("-s,--seconds", options.seconds, "seconds of play after which the headless run stops anyway")
+        ->check(NumberFrom(0.0, kMaxSeconds));
     app.add_option("--fps", options.framesPerSecond, "frames per second of the virtual clock")
         ->check(NumberFrom(1, kMaxFramesPerSecond));
     app.add_flag("--realtime", options.realtime, "pace frames against the wall clock (default: off)");
     app.add_flag("--autoplay,!--no-autoplay", options.autoplay, "let the autopilot play the level (default: on)");
+    app.add_option("--seed", options.seed, "seed of the game's random generator")
+        ->check(NumberFrom<uint32_t>(0, std::numeric_limits<uint32_t>::max()));
+    app.add_flag("--interactive", options.interactive,
+                 "play by typed commands on standard input, one a line, without the autopilot; help lists them "
+                 "(default: off)");
     app.add_option("--data-dir", options.platform.dataFolder,
                    "data folder (default: $XDG_DATA_HOME/corvane, else ~/.local/share/corvane)");
     app.add_option("--device-id", options.platform.deviceId,

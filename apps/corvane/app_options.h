@@ -1,7 +1,9 @@
 #pragma once
 
 #include "apps/corvane/app_platform.h"
+#include "engine/math/random.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,13 +14,17 @@ namespace corvane_app {
 inline constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
 inline constexpr int kMaxFramesPerSecond = 1000;
 inline constexpr int kMaxDeviceIdLength = 64;
+inline constexpr int kMaxLevels = 1000;
 
 // What the executable runs: how long and how fast, who plays, and where its files are.
 struct AppOptions {
-    double seconds = 30.0;     // of play, 0 to kMaxSeconds
-    int framesPerSecond = 60;  // of the virtual clock, 1 to kMaxFramesPerSecond
-    bool realtime = false;     // pace frames against the wall clock
-    bool autoplay = true;      // the autopilot plays the level
+    int levels = 5;                                // won levels a headless run stops after, 1 to kMaxLevels
+    double seconds = 60.0 * 60.0;                  // of play at most, 0 to kMaxSeconds
+    int framesPerSecond = 60;                      // of the virtual clock, 1 to kMaxFramesPerSecond
+    bool realtime = false;                         // pace frames against the wall clock
+    bool autoplay = true;                          // the autopilot plays the level
+    bool interactive = false;                      // a person plays by commands on standard input
+    uint32_t seed = engine::Random::kDefaultSeed;  // of the engine's shared random generator
     PlatformOptions platform;
     std::string backendUrl;     // empty: the SDK's embedded fake backend
     std::string contentFolder;  // scenes, tables and settings

@@ -53,6 +53,8 @@ public:
     // whose upload failed is sent again when the internet comes back: the next launch loads the
     // backend's copy over the local file, so a copy left behind would undo the progress since.
     void SaveManager_OnSaveData(const std::string& json);
+    // An upload of a local save is on its way, or waiting for one that is.
+    bool IsUploadingSave() const { return _uploading; }
 
     // "SetWinLoseAsync <flag>", then "SetWinLoseAsync <flag> success!" or
     // "SetWinLoseAsync <flag> fail! <message>".
