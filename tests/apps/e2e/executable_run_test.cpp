@@ -7,8 +7,8 @@
 #include "engine/platform/read_file.h"
 #include "framework/save/save_manager.h"
 #include "game/profile/user_data.h"
-#include "tests/apps/e2e/child_process.h"
 #include "tests/support/backend_server.h"
+#include "tests/support/child_process.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -97,7 +97,8 @@ TEST_F(ExecutableRunTest, AKillAtARandomMomentOfPlayLeavesTheLastSaveOrTheOneBef
         const fs::path data = folder.Path() / ("data-" + std::to_string(seed));
         const fs::path mainSave = data / "Save" / std::string(Mosskit::SaveManager::SAVE_NAME);
 
-        e2e_testing::ChildProcess run(Command(data, 3600.0), folder.Path() / ("run-" + std::to_string(seed) + ".log"));
+        testing_support::ChildProcess run(Command(data, 3600.0),
+                                          folder.Path() / ("run-" + std::to_string(seed) + ".log"));
         ASSERT_TRUE(run.Running());
         // The first save comes with the first level: the fresh profile, once it has loaded.
         const auto giveUp = std::chrono::steady_clock::now() + 60s;
@@ -128,7 +129,7 @@ TEST_F(ExecutableRunTest, AKillAtARandomMomentOfPlayLeavesTheLastSaveOrTheOneBef
         EXPECT_LE(left.levelIndex, lastSeenLevel + 1);
 
         const fs::path restartLog = folder.Path() / ("restart-" + std::to_string(seed) + ".log");
-        e2e_testing::ChildProcess restart(Command(data, 2.0), restartLog);
+        testing_support::ChildProcess restart(Command(data, 2.0), restartLog);
         EXPECT_EQ(restart.WaitForExit(60s), 0);
         const SavedProfile found = reader.Read();
         EXPECT_TRUE(found.clean);
@@ -145,7 +146,7 @@ TEST_F(ExecutableRunTest, PlaysAgainstTheBackendItIsGiven) {
     std::vector<std::string> command = Command(data, 5.0);
     command.insert(command.end(), {"--backend", server.BaseUrl()});
 
-    e2e_testing::ChildProcess run(command, folder.Path() / "run.log");
+    testing_support::ChildProcess run(command, folder.Path() / "run.log");
     EXPECT_EQ(run.WaitForExit(60s), 0);
 
     const std::optional<std::string> deviceId = DeviceId(data);

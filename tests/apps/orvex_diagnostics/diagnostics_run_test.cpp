@@ -3,22 +3,17 @@
 #include "engine/platform/read_file.h"
 #include "publisher_sdk/config/orvex_config.h"
 #include "tests/support/backend_server.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
+#include <filesystem>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -29,42 +24,12 @@ struct ProcessOutcome {
 
 // Runs the program with `args` and collects its output; a run that outlasts `limit` is killed.
 ProcessOutcome RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit) {
+    const testing_support::TempFolder folder("diagnostics-run");
+    const std::filesystem::path log = folder.Path() / "output.log";
+    testing_support::ChildProcess child(args, log);
     ProcessOutcome outcome;
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return outcome;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned != 0) {
-        ::close(pipeEnds[0]);
-        return outcome;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    bool killed = false;
-    char buffer[4096];
-    while (true) {
-        if (!killed && std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            killed = true;
-        }
-        pollfd ready{pipeEnds[0], POLLIN, 0};
-        if (::poll(&ready, 1, 500) <= 0) continue;
-        const ssize_t count = ::read(pipeEnds[0], buffer, sizeof buffer);
-        if (count <= 0) break;
-        outcome.output.append(buffer, static_cast<size_t>(count));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!killed && WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    outcome.exitCode = child.WaitForExit(limit).value_or(-1);
+    outcome.output = testing_support::TempFolder::Read(log);
     return outcome;
 }
 

@@ -1,4 +1,4 @@
-#include "tests/apps/e2e/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace e2e_testing {
+namespace testing_support {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::filesystem::path& outputFile) {
     posix_spawn_file_actions_t actions;
@@ -57,4 +57,4 @@ bool ChildProcess::Reap(bool wait) {
     return _ended;
 }
 
-}  // namespace e2e_testing
+}  // namespace testing_support

@@ -7,7 +7,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace e2e_testing {
+namespace testing_support {
 
 // A program run as a child process, its standard output and error written to a file. A child still
 // running when this goes is killed and reaped.
@@ -35,4 +35,4 @@ private:
     int _status = 0;
 };
 
-}  // namespace e2e_testing
+}  // namespace testing_support
