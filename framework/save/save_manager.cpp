@@ -102,7 +102,17 @@ bool SaveManager::Save(bool hasBackup) {
     return written;
 }
 
-void SaveManager::Load(bool notification) { Distribute(LoadFromFile(), notification); }
+void SaveManager::Load(bool notification) {
+    std::optional<FileDocument> file = LoadFromFile();
+    Distribute(file ? std::optional<Document>(std::move(file->members)) : std::nullopt, notification);
+}
+
+std::optional<std::string> SaveManager::LoadWholeFile(bool notification) {
+    std::optional<FileDocument> file = LoadFromFile();
+    if (!file || !file->whole) return std::nullopt;
+    Distribute(std::move(file->members), notification);
+    return std::move(file->text);
+}
 
 void SaveManager::Load(std::optional<std::string> data, bool notification) {
     const std::string text = data.value_or("{}");
@@ -199,10 +209,10 @@ bool SaveManager::SaveToFile(std::string data, bool hasBackup) {
     return true;
 }
 
-std::optional<SaveManager::Document> SaveManager::LoadFromFile() {
+std::optional<SaveManager::FileDocument> SaveManager::LoadFromFile() {
     // A document with a damaged record still serves when no file reads back whole: the
     // participants whose records are sound keep them.
-    std::optional<Document> damaged;
+    std::optional<FileDocument> damaged;
     for (const std::string_view name : {SAVE_NAME, BACKUP_SAVE_NAME}) {
         const std::string path = SavePath(name);
         if (!engine::FileSystem::Exists(path)) continue;
@@ -218,16 +228,18 @@ std::optional<SaveManager::Document> SaveManager::LoadFromFile() {
             Logger::LogError(e.what(), this);
             return std::nullopt;
         }
-        std::optional<Document> document;
+        FileDocument document;
         try {
-            document = ParseDocument(*bytes);
+            document.members = ParseDocument(*bytes);
         } catch (const std::exception& e) {
             engine::Log::Exception(e);
             continue;
         }
-        const std::optional<std::string> key = DamagedRecord(*document);
+        document.text = std::move(*bytes);
+        const std::optional<std::string> key = DamagedRecord(document.members);
         if (!key) return document;
         Logger::LogError(fmt::format("The save file \"{0}\" holds a damaged \"{1}\" record", path, *key), this);
+        document.whole = false;
         if (!damaged) damaged = std::move(document);
     }
     return damaged;

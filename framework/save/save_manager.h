@@ -51,6 +51,10 @@ public:
     // handed to its participant as it is; without a document every participant starts from its
     // defaults.
     void Load(bool notification = true);
+    // Loads from the save file, or from the backup, only when one of them reads back whole, and
+    // returns the document text it loaded; nullopt, with nothing loaded, otherwise, so that the
+    // caller may load a second copy of the document instead.
+    std::optional<std::string> LoadWholeFile(bool notification = true);
     // Loads from a document text: nullopt counts as "{}", "" gives every participant its defaults
     // without a log line, a text that is not a document is logged and does the same. Each
     // participant gets its member's text, or "" when the member is missing or null. A participant
@@ -79,11 +83,17 @@ private:
     };
     // Member name -> record text; members that were null are left out.
     using Document = std::map<std::string, std::string>;
+    // A document read from the save file or its backup.
+    struct FileDocument {
+        Document members;
+        std::string text;   // unscrambled
+        bool whole = true;  // every record in it reads back
+    };
 
     engine::Routine AutoSave();
     void SaveOnInterrupt();
     bool SaveToFile(std::string data, bool hasBackup);
-    std::optional<Document> LoadFromFile();
+    std::optional<FileDocument> LoadFromFile();
     // The stored-preferences variant of the file steps: the scrambled bytes as Base64 text under
     // the stored-preference key SAVE_NAME. Nothing calls it.
     bool SaveToPlayerPrefs(std::string data);

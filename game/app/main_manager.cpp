@@ -107,6 +107,15 @@ void MainManager::LoadSave() {
         save->Load(true);
         return;
     }
+    // The app ended before its newest save reached the backend: the backend's copy is older.
+    if (OrvexSDKAdapter::HasUnsentLocalSave()) {
+        if (std::optional<std::string> local = save->LoadWholeFile(true)) {
+            engine::Log::Info("The newest save has not reached the backend; loading the local save and sending it",
+                              this);
+            if (OrvexSDKAdapter* bridge = OrvexSDKAdapter::I()) bridge->SaveManager_OnSaveData(*local);
+            return;
+        }
+    }
     if (std::optional<std::string> document = BackendSaveDocument()) {
         save->Load(std::move(document), true);
         return;

@@ -34,7 +34,8 @@ public:
     std::shared_ptr<const Corvane::PlayerTankColorConfig> _playerTankColorConfig;
     std::shared_ptr<const Corvane::PlayerTankDecalConfig> _playerTankDecalConfig;
     // Load the save document from the backend's copy in the player record rather than the local
-    // file; an empty or unreadable copy falls back to the local file.
+    // file; an empty or unreadable copy falls back to the local file, and so does a newest local
+    // save that never reached the backend (the local file is then sent to it).
     bool _syncDataFromServer = true;
     // Run the launch from the first frame; off where a level is placed by hand (tests, tools).
     bool _launchOnStart = true;
@@ -56,7 +57,8 @@ public:
     // is unloaded; an index with no row logs "<index> null level data" and plays the first row.
     engine::Routine CRLoadLevel(bool useFader = true, std::function<void()> onFadeInComplete = {});
     // Registers the profile, the sound manager and the haptics manager with the save manager, in
-    // that order, and loads the save document with notification.
+    // that order, and loads the save document with notification: the local file while the newest
+    // local save is unsent and the file reads back whole, else as `_syncDataFromServer` says.
     void LoadSave();
 
 protected:

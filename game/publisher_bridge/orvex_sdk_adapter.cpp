@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 #include "engine/core/time.h"
+#include "engine/platform/player_prefs.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "game/profile/user_data.h"
@@ -32,6 +33,8 @@ const engine::StaticReset kOnGemChangedReset([] { OrvexSDKAdapter::OnGemChanged.
 constexpr const char* kLoadingCircle = "LoadingCircleMenu";
 constexpr const char* kConnectionCircle = "LoadingCircleConnectionMenu";
 constexpr const char* kNotLoggedIn = "Not logged in";
+// The stored-preference key of the unsent-save marker: 1 while the newest local save is unsent.
+constexpr const char* kUnsentLocalSaveKey = "UnsentLocalSave";
 
 const char* FlagText(bool value) { return value ? "True" : "False"; }
 
@@ -148,8 +151,21 @@ void OrvexSDKAdapter::OnDestroy() {
     }
 }
 
+bool OrvexSDKAdapter::HasUnsentLocalSave() { return engine::PlayerPrefs::GetInt(kUnsentLocalSaveKey) == 1; }
+
+void OrvexSDKAdapter::SetUnsentLocalSave(bool unsent) {
+    if (HasUnsentLocalSave() == unsent) return;
+    if (unsent) {
+        engine::PlayerPrefs::SetInt(kUnsentLocalSaveKey, 1);
+    } else {
+        engine::PlayerPrefs::DeleteKey(kUnsentLocalSaveKey);
+    }
+    engine::PlayerPrefs::Save();
+}
+
 void OrvexSDKAdapter::SaveManager_OnSaveData(const std::string& json) {
     engine::Log::Info("SaveData");
+    SetUnsentLocalSave(true);
     PendingSave save{json, std::nullopt, std::nullopt};
     if (const UserData* profile = UserData::I()) {
         save.coin = profile->Currency();
@@ -195,6 +211,7 @@ engine::Task<void> OrvexSDKAdapter::UploadSaves() {
         // before it, and a failed one matters only while no newer save waits.
         if (saved) {
             self->_unsentSave.reset();
+            if (!self->_pendingSave) SetUnsentLocalSave(false);
         } else if (!self->_pendingSave) {
             self->_unsentSave = std::move(save);
         }

@@ -50,11 +50,15 @@ public:
     // and the level index as its level map, and is uploaded. Uploads run one at a time: a save
     // arriving while one is on its way waits for it, and a newer save replaces a waiting one (which
     // then logs no outcome), so an older document never lands after a newer one. The newest save
-    // whose upload failed is sent again when the internet comes back: the next launch loads the
-    // backend's copy over the local file, so a copy left behind would undo the progress since.
+    // whose upload failed is sent again when the internet comes back, so the backend's copy catches
+    // up. Until the newest save's upload succeeds the local save counts as unsent, across launches.
     void SaveManager_OnSaveData(const std::string& json);
     // An upload of a local save is on its way, or waiting for one that is.
     bool IsUploadingSave() const { return _uploading; }
+    // Whether the newest local save has yet to reach the backend's copy: its upload is due, on its
+    // way or failed, in this launch or in one that ended before it was sent. Kept in the stored
+    // preferences, so the launch after knows to load the local file instead of the older copy.
+    static bool HasUnsentLocalSave();
 
     // "SetWinLoseAsync <flag>", then "SetWinLoseAsync <flag> success!" or
     // "SetWinLoseAsync <flag> fail! <message>".
@@ -109,6 +113,8 @@ private:
         std::optional<int32_t> levelMapCurrent;
     };
 
+    // Stored at once: the app may be killed before its preferences would be written.
+    static void SetUnsentLocalSave(bool unsent);
     void HookLoggedInUser(Orvex::SDK::OrvexUser& user);
     // Queues the save for its upload and starts the uploads unless they run.
     void QueueUpload(PendingSave save);

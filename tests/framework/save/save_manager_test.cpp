@@ -454,6 +454,37 @@ TEST_F(SaveManagerTest, DamagedRecordWithoutAReadableBackupLeavesTheOtherRecords
     EXPECT_EQ(log().Messages(LogLevel::Exception).size(), 1u);  // the backup is not a document
 }
 
+TEST_F(SaveManagerTest, LoadWholeFileLoadsOnlyAFileThatReadsBackWholeAndReturnsItsText) {
+    struct Case {
+        const char* why;
+        std::optional<std::string> main;
+        std::optional<std::string> backup;
+        std::optional<std::string> loaded;  // the document loaded; none: nothing is
+    } cases[] = {
+        {"the main file", kHalf, kDefaults, kHalf},
+        {"the backup when the main file is missing", std::nullopt, kHalf, kHalf},
+        {"the backup when the main file holds a damaged record", kDamagedBeta, kHalf, kHalf},
+        {"no file", std::nullopt, std::nullopt, std::nullopt},
+        {"only a damaged record and a file that is not a document", kDamagedBeta, "damaged", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(DataFolder() / "Save");
+        if (c.main) WriteFile(kMain, Scramble(*c.main));
+        if (c.backup) WriteFile(kBackup, Scramble(*c.backup));
+        ClearReceived();
+
+        EXPECT_EQ(manager->LoadWholeFile(true), c.loaded);
+
+        const Texts received = c.loaded ? Texts{R"({"status":true,"level":0.5})"} : Texts{};
+        for (Probe* probe : {&alpha, &beta, &gamma}) {
+            SCOPED_TRACE(probe->SaveKey());
+            EXPECT_EQ(probe->received, received);
+            EXPECT_EQ(probe->notified, c.loaded ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(SaveManagerTest, SaveRemovesTheTemporaryFileThatAKilledSaveLeft) {
     const std::string leftOver = kMain + ".new.tmp-Qx81bZ";
     WriteFile(leftOver, "half a save");

@@ -17,15 +17,20 @@
 #include "game/app/main_manager.h"
 #include "game/app/main_scene.h"
 #include "game/profile/user_data.h"
+#include "game/publisher_bridge/orvex_sdk_adapter.h"
 #include "game/screens/loading_menu.h"
 #include "publisher_sdk/ads/orvex_support_ads.h"
 #include "publisher_sdk/backend/orvex_user.h"
+#include "publisher_sdk/backend/text_encoding.h"
 #include "publisher_sdk/facade/orvex_support.h"
 #include "tests/publisher_sdk/support/sdk_fixture.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -185,6 +190,84 @@ TEST_F(LoadSaveTest, BackendCopyWinsUnlessItIsEmptyOrUnreadable) {
         profile->SetCurrency(0);
         main->LoadSave();
         EXPECT_EQ(profile->Currency(), c.money);
+    }
+}
+
+// With the bridge beside the manager, whose uploads leave the local save unsent when they fail.
+class UnsentSaveLoadTest : public LoadSaveTest {
+protected:
+    static constexpr const char* kLoadsTheLocalSave =
+        "The newest save has not reached the backend; loading the local save and sending it";
+
+    UnsentSaveLoadTest() {
+        bridge = Spawn<Corvane::OrvexSDKAdapter>("OrvexSDKAdapter");
+        Step();
+        main->LoadSave();  // registers the participants, from a fresh record
+        backendDocument = SaveLocally(300);
+    }
+
+    // Saves locally with that money, as the newest save, whose upload fails; the backend's record
+    // keeps backendDocument.
+    std::string SaveWithFailedUpload(int32_t money) {
+        const std::string document = SaveLocally(money);
+        server.FailRoute("PUT", "/api/v1/user", 500, 1);
+        bridge->SaveManager_OnSaveData(document);
+        EXPECT_TRUE(StepUntilDone([&] { return !bridge->IsUploadingSave(); }));
+        EXPECT_TRUE(Corvane::OrvexSDKAdapter::HasUnsentLocalSave());
+        user->SetGameData(backendDocument);  // as the next launch's login reads the record
+        return document;
+    }
+    std::string BackendDocument() const {
+        const auto player = server.Player(user->gamePackageId.value_or(""), user->deviceId.value_or(""));
+        return player ? Orvex::SDK::FromBase64Text(player->gameData) : "";
+    }
+    void WriteSaveFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dataFolder.Path() / "Save" / name, std::ios::binary) << bytes;
+    }
+
+    Corvane::OrvexSDKAdapter* bridge = nullptr;
+    std::string backendDocument;
+};
+
+TEST_F(UnsentSaveLoadTest, AnUnsentLocalSaveIsLoadedOverTheBackendsCopyAndSent) {
+    const std::string local = SaveWithFailedUpload(700);
+    profile->SetCurrency(0);
+
+    main->LoadSave();
+    EXPECT_EQ(profile->Currency(), 700);
+    EXPECT_EQ(log().Count(kLoadsTheLocalSave), 1);
+    ASSERT_TRUE(StepUntilDone([&] { return !bridge->IsUploadingSave(); }));
+    EXPECT_EQ(BackendDocument(), local);
+    EXPECT_FALSE(Corvane::OrvexSDKAdapter::HasUnsentLocalSave());
+
+    // Once it is sent, the backend's copy is the one loaded again, also where it differs.
+    user->SetGameData(backendDocument);
+    main->LoadSave();
+    EXPECT_EQ(profile->Currency(), 300);
+    EXPECT_EQ(log().Count(kLoadsTheLocalSave), 1);
+}
+
+TEST_F(UnsentSaveLoadTest, AnUnsentLocalSaveThatDoesNotLoadLeavesTheBackendsCopy) {
+    struct Case {
+        const char* why;
+        std::function<void()> damage;
+    } cases[] = {
+        {"no save file", [&] { std::filesystem::remove_all(dataFolder.Path() / "Save"); }},
+        {"neither file reads",
+         [&] {
+             WriteSaveFile(std::string(Mosskit::SaveManager::SAVE_NAME), "damaged");
+             WriteSaveFile(std::string(Mosskit::SaveManager::BACKUP_SAVE_NAME), "damaged");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SaveWithFailedUpload(700);
+        c.damage();
+        profile->SetCurrency(0);
+        main->LoadSave();
+        EXPECT_EQ(profile->Currency(), 300);
+        EXPECT_EQ(log().Count(kLoadsTheLocalSave), 0);
+        EXPECT_FALSE(bridge->IsUploadingSave());
     }
 }
 

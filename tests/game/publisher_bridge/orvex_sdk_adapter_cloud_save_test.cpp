@@ -1,6 +1,9 @@
 // The bridge against the local backend: the gems mirroring the record's money, and every local save
-// reaching the backend's record, one upload at a time with the newest document last.
+// reaching the backend's record, one upload at a time with the newest document last, the local save
+// counting as unsent until the newest one has.
 
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/web_request.h"
 #include "publisher_sdk/backend/text_encoding.h"
 #include "publisher_sdk/facade/orvex_support.h"
@@ -9,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Corvane::OrvexSDKAdapter;
 using Orvex::SDK::OrvexSupport;
 
 class OrvexSDKAdapterCloudSaveTest : public bridge_testing::BridgeFixture {
@@ -194,6 +200,58 @@ TEST_F(OrvexSDKAdapterCloudSaveTest, ANewerSaveSettlesAFailedUploadBeforeTheInte
     EXPECT_EQ(SentTo("PUT", "/api/v1/user").size(), 4u);
     EXPECT_EQ(BackendRecord().levelMapCurrent, 4);
     EXPECT_EQ(Orvex::SDK::FromBase64Text(BackendRecord().gameData), documents.back());
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, TheLocalSaveIsUnsentUntilTheNewestDocumentsUploadSucceeds) {
+    ASSERT_TRUE(LogInThroughBridge());
+    EXPECT_FALSE(OrvexSDKAdapter::HasUnsentLocalSave());
+
+    profile->SetLevelIndex(1);
+    ASSERT_TRUE(saves->Save());
+    EXPECT_TRUE(OrvexSDKAdapter::HasUnsentLocalSave());  // on its way
+    FinishUploads();
+    EXPECT_FALSE(OrvexSDKAdapter::HasUnsentLocalSave());
+
+    // An older document reaching the backend leaves the newer one unsent.
+    for (int32_t level : {2, 3}) {
+        profile->SetLevelIndex(level);
+        ASSERT_TRUE(saves->Save());
+    }
+    ASSERT_TRUE(StepUntilDone([&] { return log().Count("SaveData success!") == 2; }));
+    EXPECT_TRUE(adapter->IsUploadingSave());
+    EXPECT_TRUE(OrvexSDKAdapter::HasUnsentLocalSave());
+    FinishUploads();
+    EXPECT_FALSE(OrvexSDKAdapter::HasUnsentLocalSave());
+
+    // A failed upload keeps it unsent, until the internet's return sends it.
+    server.FailRoute("PUT", "/api/v1/user", 500, 1);
+    profile->SetLevelIndex(4);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    EXPECT_TRUE(OrvexSDKAdapter::HasUnsentLocalSave());
+    adapter->OnInternetConnected();
+    FinishUploads();
+    EXPECT_EQ(BackendRecord().levelMapCurrent, 4);
+    EXPECT_FALSE(OrvexSDKAdapter::HasUnsentLocalSave());
+}
+
+TEST_F(OrvexSDKAdapterCloudSaveTest, TheUnsentMarkIsWrittenToTheStoredPreferencesAtOnce) {
+    auto& platform = world().System<engine::Platform>();
+    const std::filesystem::path file = dataFolder.Path() / "prefs.json";
+    platform.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(file));
+    ASSERT_TRUE(LogInThroughBridge());
+    const auto storedMark = [&] { return engine::JsonFilePreferenceStore(file).HasKey("UnsentLocalSave"); };
+
+    server.FailRoute("PUT", "/api/v1/user", 500, 1);
+    profile->SetLevelIndex(1);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    EXPECT_TRUE(storedMark());
+
+    profile->SetLevelIndex(2);
+    ASSERT_TRUE(saves->Save());
+    FinishUploads();
+    EXPECT_FALSE(storedMark());
 }
 
 }  // namespace
