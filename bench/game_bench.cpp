@@ -84,8 +84,7 @@ void PlayGame(benchmark::State& state) {
         engine::Ref<corvane_app::LevelAutopilot> autopilot;
         const engine::EventToken startPlaying =
             Mosskit::UIManager::OnClosedView.Add([&autopilot](Mosskit::BaseUIView* view) {
-                if (!autopilot && view->Identifier() == "LoadingMenu")
-                    autopilot = corvane_app::LevelAutopilot::Spawn();
+                if (!autopilot && view->Identifier() == "LoadingMenu") autopilot = corvane_app::LevelAutopilot::Spawn();
             });
         // A level is won when the profile moves on to the next.
         int won = 0;
