@@ -47,8 +47,7 @@ TEST_F(ComponentCastTest, AnswersAsDynamicCastDoesEveryTimeItIsAsked) {
             EXPECT_EQ(engine::ComponentCast<Scored>(component), dynamic_cast<Scored*>(component));
             EXPECT_EQ(engine::ComponentCast<Other>(component), nullptr);
             EXPECT_EQ(engine::ComponentCast<engine::Behaviour>(component), dynamic_cast<engine::Behaviour*>(component));
-            EXPECT_EQ(engine::ComponentCast<engine::Transform>(component),
-                      dynamic_cast<engine::Transform*>(component));
+            EXPECT_EQ(engine::ComponentCast<engine::Transform>(component), dynamic_cast<engine::Transform*>(component));
         }
     }
     ASSERT_NE(engine::ComponentCast<IScored>(scored), nullptr);
