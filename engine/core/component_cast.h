@@ -71,6 +71,9 @@ T* ComponentCast(Component* component) {
         if (component == nullptr) return nullptr;
         auto* start = reinterpret_cast<char*>(component);
         const std::type_info* type = &typeid(*component);
+        // Nothing derives from a final type, so its own type answers a hit at once.
+        if constexpr (std::is_final_v<Target> && std::is_base_of_v<Component, Target>)
+            if (type == &typeid(Target)) return static_cast<Target*>(component);
         std::ptrdiff_t offset;
         if (const std::ptrdiff_t* known = offsets.Find(type)) {
             offset = *known;
