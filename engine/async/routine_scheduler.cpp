@@ -109,7 +109,8 @@ detail::Wait RoutineScheduler::MakeWait(detail::Wait::Kind kind, double seconds,
     wait.kind = kind;
     wait.frame = clock.frameCount;
     wait.serial = ++_serial;
-    wait.predicate = std::move(predicate);
+    // Most waits have none; moving an empty one still costs a swap and a release.
+    if (predicate) wait.predicate = std::move(predicate);
     if (kind == detail::Wait::Kind::ScaledTime) wait.target = clock.scaledTime + seconds;
     if (kind == detail::Wait::Kind::RealTime) wait.target = clock.realTime + seconds;
     return wait;
@@ -131,23 +132,27 @@ std::shared_ptr<detail::RoutineState> RoutineScheduler::Start(Behaviour* owner, 
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineState>& routine) {
-    auto keepAlive = routine;
-    if (routine->running || routine->finished || routine->frames.empty()) return;
+    // A copy: the caller's reference may go with what the routine does.
+    const std::shared_ptr<detail::RoutineState> keepAlive = routine;
+    Resume(*keepAlive);
+}
+
+void RoutineScheduler::Resume(detail::RoutineState& routine) {
+    if (routine.running || routine.finished || routine.frames.empty()) return;
     // A task may complete while the owner's object is being deactivated, before its routines
     // were stopped: such a routine ends instead of running on an inactive object.
-    if (routine->owner != nullptr &&
-        (!routine->ownerLife->alive || !routine->owner->gameObject()->ActiveInHierarchy())) {
-        Cancel(*routine);
+    if (routine.owner != nullptr && (!routine.ownerLife->alive || !routine.owner->gameObject()->ActiveInHierarchy())) {
+        Cancel(routine);
         return;
     }
-    routine->wait = detail::Wait{};
-    routine->running = true;
+    routine.wait = detail::Wait{};
+    routine.running = true;
     // A copy: the routine pushes nested frames while it runs.
-    const std::coroutine_handle<> top = routine->frames.back();
+    const std::coroutine_handle<> top = routine.frames.back();
     top.resume();
-    routine->running = false;
-    if (routine->cancelled || routine->faulted) DestroyFrames(*routine);
-    if (routine->frames.empty()) routine->finished = true;
+    routine.running = false;
+    if (routine.cancelled || routine.faulted) DestroyFrames(routine);
+    if (routine.frames.empty()) routine.finished = true;
 }
 
 void RoutineScheduler::Cancel(detail::RoutineState& routine) {
@@ -194,10 +199,11 @@ bool RoutineScheduler::IsReady(const detail::Wait& wait) const {
 
 void RoutineScheduler::ResumeWaiting() {
     // Index loops: resumed code may start routines or task waits; those began this frame and are
-    // not ready until the next one anyway.
+    // not ready until the next one anyway. The states themselves stay where they are until the
+    // prune at the end, however the lists grow meanwhile, so they are used without a copy.
     size_t count = _routines.size();
     for (size_t i = 0; i < count; ++i) {
-        auto routine = _routines[i];
+        detail::RoutineState* routine = _routines[i].get();
         if (routine->finished || routine->running) continue;
         bool ready = false;
         // The predicate runs on captures in the routine's frame: while it runs the routine counts
@@ -215,7 +221,7 @@ void RoutineScheduler::ResumeWaiting() {
             DestroyFrames(*routine);
             continue;
         }
-        if (ready) Resume(routine);
+        if (ready) Resume(*routine);
     }
     size_t waits = _taskWaits.size();
     for (size_t i = 0; i < waits && i < _taskWaits.size(); ++i) {
@@ -241,10 +247,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
     uint64_t passStart = _serial;
     size_t count = _routines.size();
     for (size_t i = 0; i < count; ++i) {
-        auto routine = _routines[i];
+        detail::RoutineState* routine = _routines[i].get();
         if (routine->finished || routine->running) continue;
         if (routine->wait.kind == detail::Wait::Kind::EndOfFrame && routine->wait.serial <= passStart) {
-            Resume(routine);
+            Resume(*routine);
         }
     }
     size_t waits = _taskWaits.size();
@@ -264,6 +270,10 @@ void RoutineScheduler::Prune() {
     // starts routines or waits: the entries are held here until the lists are whole again.
     const auto routineEnded = [](const auto& routine) { return routine->finished; };
     const auto waitEnded = [](const auto& wait) { return !wait->frame || !wait->frame->handle; };
+    // Most frames end nothing.
+    if (std::none_of(_routines.begin(), _routines.end(), routineEnded) &&
+        std::none_of(_taskWaits.begin(), _taskWaits.end(), waitEnded))
+        return;
     std::vector<std::shared_ptr<detail::RoutineState>> endedRoutines;
     std::vector<std::shared_ptr<TaskWait>> endedWaits;
     std::copy_if(_routines.begin(), _routines.end(), std::back_inserter(endedRoutines), routineEnded);

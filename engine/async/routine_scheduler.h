@@ -37,6 +37,7 @@ private:
         detail::Wait wait;
         std::shared_ptr<detail::FrameOwner> frame;
     };
+    void Resume(detail::RoutineState& routine);
     bool IsReady(const detail::Wait& wait) const;
     static void DestroyFrames(detail::RoutineState& routine);
     void Prune();

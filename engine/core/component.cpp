@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/safe_call.h"
 #include "engine/core/world.h"
@@ -24,14 +25,14 @@ void Component::Activate() {
     }
     if (_enabledCalled || !EnabledSelf()) return;
     _enabledCalled = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(this)) World::Current().AddEnabled(behaviour);
+    if (auto* behaviour = ComponentCast<Behaviour>(this)) World::Current().AddEnabled(behaviour);
     SafeCall(this, [this] { OnEnable(); });
 }
 
 void Component::Deactivate() {
     if (!_enabledCalled) return;
     _enabledCalled = false;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(this)) World::Current().RemoveEnabled(behaviour);
+    if (auto* behaviour = ComponentCast<Behaviour>(this)) World::Current().RemoveEnabled(behaviour);
     SafeCall(this, [this] { OnDisable(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/transform.h"
 
 #include <memory>
@@ -134,7 +135,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components)
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (auto* typed = ComponentCast<T>(component.get())) return typed;
     return nullptr;
 }
 
@@ -142,7 +143,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : _components)
-        if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+        if (auto* typed = ComponentCast<T>(component.get())) result.push_back(typed);
     return result;
 }
 

@@ -22,36 +22,52 @@ std::vector<std::unique_ptr<GameObject>>& Transform::Siblings(GameObject* parent
 
 Vector3 Transform::LocalEulerAngles() const { return engine::EulerAngles(_localRotation); }
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
+const Transform::WorldValues& Transform::InWorld() const {
+    if (_worldKnown) return _world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    if (parent == nullptr) {
+        _world = {local, _localRotation, _localScale};
+    } else {
+        const WorldValues& above = parent->InWorld();
+        _world = {above.localToWorld * local, above.rotation * _localRotation, above.lossyScale * _localScale};
+    }
+    _worldKnown = true;
+    return _world;
 }
+
+void Transform::ForgetWorld() {
+    _worldKnown = false;
+    const GameObject* object = gameObject();
+    for (size_t i = 0; i < object->ChildCount(); ++i) {
+        Transform* child = object->ChildAt(i)->transform();
+        if (child->_worldKnown) child->ForgetWorld();
+    }
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const { return InWorld().localToWorld; }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
     if (parent == nullptr) return _localPosition;
-    return Vector3(parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+    return Vector3(parent->InWorld().localToWorld * glm::vec4(_localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
-    _localPosition = parent == nullptr ? position : parent->InverseTransformPoint(position);
+    SetLocalPosition(parent == nullptr ? position : parent->InverseTransformPoint(position));
 }
 
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent == nullptr ? _localRotation : parent->Rotation() * _localRotation;
-}
+Quaternion Transform::Rotation() const { return InWorld().rotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = Parent();
-    _localRotation = parent == nullptr ? rotation : glm::normalize(glm::inverse(parent->Rotation()) * rotation);
+    SetLocalRotation(parent == nullptr ? rotation : glm::normalize(glm::inverse(parent->Rotation()) * rotation));
 }
 
 Vector3 Transform::EulerAngles() const { return engine::EulerAngles(Rotation()); }
@@ -63,10 +79,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent == nullptr ? _localScale : parent->LossyScale() * _localScale;
-}
+Vector3 Transform::LossyScale() const { return InWorld().lossyScale; }
 
 Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
@@ -107,7 +120,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion delta = Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        _localRotation = glm::normalize(_localRotation * delta);
+        SetLocalRotation(glm::normalize(_localRotation * delta));
     } else {
         SetRotation(glm::normalize(delta * Rotation()));
     }
@@ -139,6 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* newParent = parent != nullptr ? parent->gameObject() : nullptr;
     Scene* scene = newParent != nullptr ? newParent->scene() : object->scene();
     object->_parent = newParent;
+    LocalChanged();
     object->SetSceneRecursive(scene);
     Siblings(newParent, scene).push_back(std::move(owned));
 
@@ -146,8 +160,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3(1.0f);
-        _localScale = Vector3(SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
-                              SafeDivide(scale.z, parentScale.z));
+        SetLocalScale(Vector3(SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                              SafeDivide(scale.z, parentScale.z)));
     }
     object->RefreshActivation();
 }

@@ -24,11 +24,20 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        LocalChanged();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation;
+        LocalChanged();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        LocalChanged();
+    }
     // Euler angles in degrees, read back in [0, 360).
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
@@ -76,11 +85,29 @@ public:
     Transform* Find(std::string_view path) const;
 
 private:
+    // The world values, worked out from the local ones down the hierarchy exactly as each query
+    // would, and kept until a local value on the way up or the parent changes: queries of deep
+    // objects would otherwise rebuild every matrix above them each time.
+    struct WorldValues {
+        glm::mat4 localToWorld{1.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 lossyScale{1.0f};
+    };
+
     static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject* parent, Scene* scene);
+    const WorldValues& InWorld() const;
+    void LocalChanged() {
+        if (_worldKnown) ForgetWorld();
+    }
+    // Drops the kept world values here and below. A transform below one without them has none
+    // either (working them out asks the parent first), so the walk stops there.
+    void ForgetWorld();
 
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+    mutable WorldValues _world;
+    mutable bool _worldKnown = false;
 };
 
 }  // namespace engine

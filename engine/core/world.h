@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world_system.h"
@@ -122,7 +123,7 @@ T* World::FindSystem() const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* component : CollectComponents(includeInactive))
-        if (auto* typed = dynamic_cast<T*>(component)) return typed;
+        if (auto* typed = ComponentCast<T>(component)) return typed;
     return nullptr;
 }
 
@@ -130,7 +131,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
     for (Component* component : CollectComponents(includeInactive))
-        if (auto* typed = dynamic_cast<T*>(component)) result.push_back(typed);
+        if (auto* typed = ComponentCast<T>(component)) result.push_back(typed);
     return result;
 }
 

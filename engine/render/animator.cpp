@@ -1,5 +1,6 @@
 #include "engine/render/animator.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/safe_call.h"
@@ -232,7 +233,7 @@ void Animator::Dispatch(const AnimationEvent& event, const AnimationClip& clip) 
     // Collected first: a receiver may add or destroy components of this object.
     std::vector<std::pair<Ref<Component>, IAnimationEventReceiver*>> receivers;
     for (Component* component : gameObject()->GetComponents<Component>())
-        if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component))
+        if (auto* receiver = ComponentCast<IAnimationEventReceiver>(component))
             receivers.emplace_back(component, receiver);
     if (receivers.empty()) {
         Log::Error(fmt::format("AnimationEvent '{0}' on animation '{1}' has no receiver! Are you missing a component?",

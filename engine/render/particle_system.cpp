@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/safe_call.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system_listener.h"
@@ -72,7 +73,7 @@ void ParticleSystem::NotifyListeners(const std::function<void(IParticleSystemLis
     // Collected first: a listener may add or destroy components of this object.
     std::vector<std::pair<Ref<Component>, IParticleSystemListener*>> listeners;
     for (Component* component : gameObject()->GetComponents<Component>())
-        if (auto* listener = dynamic_cast<IParticleSystemListener*>(component))
+        if (auto* listener = ComponentCast<IParticleSystemListener>(component))
             listeners.emplace_back(component, listener);
     for (auto& entry : listeners) {
         IParticleSystemListener* listener = entry.second;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
@@ -20,7 +21,7 @@ Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
-RectTransform* Canvas::Rect() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::Rect() const { return ComponentCast<RectTransform>(transform()); }
 
 void Canvas::UpdateLayout() {
     RectTransform* rect = Rect();

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ void WalkGroups(const GameObject* object, F&& visit) {
     for (; object != nullptr; object = object->Parent()) {
         bool stop = false;
         for (size_t i = 0; i < object->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(object->ComponentAt(i));
+            auto* group = ComponentCast<CanvasGroup>(object->ComponentAt(i));
             if (group == nullptr || !group->Enabled()) continue;
             if (!visit(*group)) return;
             stop = stop || group->ignoreParentGroups;

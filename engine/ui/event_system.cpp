@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -48,7 +49,7 @@ void WalkHits(GameObject* object, bool raycastable, HitWalk& walk) {
         raycastable = raycaster != nullptr && raycaster->Enabled();
     }
     for (size_t i = 0; i < object->ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(object->ComponentAt(i));
+        auto* graphic = ComponentCast<Graphic>(object->ComponentAt(i));
         if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
         int depth = walk.depth++;
         if (!raycastable || !graphic->raycastTarget) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/safe_call.h"
 
@@ -41,7 +42,7 @@ bool ExecuteEvents::Execute(GameObject* target, Data& data, void (Handler::*meth
     std::vector<std::pair<Ref<Component>, Handler*>> takers;
     for (size_t i = 0; i < target->ComponentCount(); ++i) {
         Component* component = target->ComponentAt(i);
-        if (auto* handler = dynamic_cast<Handler*>(component); handler != nullptr && ShouldSendTo(component))
+        if (auto* handler = ComponentCast<Handler>(component); handler != nullptr && ShouldSendTo(component))
             takers.emplace_back(component, handler);
     }
     for (auto& [ref, handler] : takers) {
@@ -69,7 +70,7 @@ bool ExecuteEvents::CanHandle(const GameObject* object) {
     if (!IsAlive(object)) return false;
     for (size_t i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->ComponentAt(i);
-        if (dynamic_cast<Handler*>(component) != nullptr && ShouldSendTo(component)) return true;
+        if (ComponentCast<Handler>(component) != nullptr && ShouldSendTo(component)) return true;
     }
     return false;
 }

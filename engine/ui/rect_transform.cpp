@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 
@@ -83,7 +84,7 @@ engine::Rect RectTransform::AreaOf(const Transform* transform) {
     if (transform == nullptr) {
         return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     }
-    if (const auto* rect = dynamic_cast<const RectTransform*>(transform)) return rect->Rect();
+    if (const auto* rect = ComponentCast<RectTransform>(transform)) return rect->Rect();
     return AreaOf(transform->Parent());
 }
 
@@ -145,7 +146,7 @@ void RectTransform::Layout(const engine::Rect& parent) {
 void RectTransform::LayoutChildren(GameObject* object, const engine::Rect& area) {
     for (size_t i = 0; i < object->ChildCount(); ++i) {
         GameObject* child = object->ChildAt(i);
-        if (auto* rect = dynamic_cast<RectTransform*>(child->transform())) {
+        if (auto* rect = ComponentCast<RectTransform>(child->transform())) {
             rect->Layout(area);
         } else {
             LayoutChildren(child, area);

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ float Clamp01OrZero(float value) { return std::isnan(value) ? 0.0f : std::clamp(
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* view = viewport.Get()) return view;
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 bool ScrollRect::Measure(Extent& contentExtent, Extent& viewExtent) const {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_driver.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -59,7 +60,7 @@ GameObject* FindBelow(GameObject* object, std::string_view path) {
 UiActionResult Refuse(UiRefusal refusal, std::string text) { return {false, refusal, std::move(text)}; }
 
 Vector2 Centre(GameObject* object) {
-    auto* rect = dynamic_cast<RectTransform*>(object->transform());
+    auto* rect = ComponentCast<RectTransform>(object->transform());
     return rect != nullptr ? rect->WorldRect().Center() : Vector2(0.0f);
 }
 }  // namespace
@@ -87,7 +88,7 @@ UiActionResult UiDriver::CanPress(GameObject* target) const {
         return Refuse(UiRefusal::BlockedByCanvasGroup,
                       fmt::format("blocked by canvas group \"{}\"", blocker->gameObject()->Name()));
     }
-    if (dynamic_cast<RectTransform*>(target->transform()) == nullptr)
+    if (ComponentCast<RectTransform>(target->transform()) == nullptr)
         return Refuse(UiRefusal::NothingHit, "it has no rectangle to press");
     EventSystem& events = _world.System<EventSystem>();
     events.UpdateLayout();

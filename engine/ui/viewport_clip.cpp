@@ -1,5 +1,6 @@
 #include "engine/ui/viewport_clip.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -14,7 +15,7 @@ ViewportClip ViewportClip::Of(const GameObject* object) {
     for (const GameObject* above = object->Parent(); above != nullptr; above = above->Parent()) {
         // By index rather than GetComponents: this runs for every graphic under the touch.
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            const auto* scroll = dynamic_cast<const ScrollRect*>(above->ComponentAt(i));
+            const auto* scroll = ComponentCast<ScrollRect>(above->ComponentAt(i));
             if (scroll == nullptr) continue;
             const RectTransform* content = scroll->content.Get();
             const RectTransform* viewport = scroll->ViewRect();

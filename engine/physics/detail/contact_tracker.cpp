@@ -1,5 +1,6 @@
 #include "engine/physics/detail/contact_tracker.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/safe_call.h"
 #include "engine/physics/collider.h"
@@ -39,7 +40,7 @@ std::vector<std::pair<Ref<Component>, Listener*>> ListenersOf(GameObject& object
     std::vector<std::pair<Ref<Component>, Listener*>> listeners;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
-        if (auto* listener = dynamic_cast<Listener*>(component)) listeners.emplace_back(component, listener);
+        if (auto* listener = ComponentCast<Listener>(component)) listeners.emplace_back(component, listener);
     }
     return listeners;
 }
