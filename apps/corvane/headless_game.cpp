@@ -105,6 +105,11 @@ void HeadlessGame::Quit() {
 
 double HeadlessGame::CpuSeconds() const { return static_cast<double>(std::clock() - _cpuAtStart) / CLOCKS_PER_SEC; }
 
+bool HeadlessGame::HasWon(int levels) const {
+    const auto* level = Corvane::GameManager::I();
+    return _levelsWon >= levels && level != nullptr && level->GameState() == Corvane::EGameState::Neutral;
+}
+
 int32_t HeadlessGame::Money() const {
     const auto* profile = Corvane::UserData::I();
     return profile != nullptr ? profile->Currency() : 0;

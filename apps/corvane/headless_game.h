@@ -54,6 +54,9 @@ public:
     double CpuSeconds() const;
 
     int LevelsWon() const { return _levelsWon; }
+    // At least `levels` won and the last of them settled: the next level is ready to play, so its
+    // reward is counted, the profile has moved on, and a save keeps all of it.
+    bool HasWon(int levels) const;
     int LevelsLost() const { return _levelsLost; }
     // 0 until the profile has been built.
     int32_t Money() const;

@@ -14,24 +14,13 @@
 #include <ostream>
 
 namespace corvane_app {
-namespace {
-
-// The last level won is settled once the next one is ready to play: its reward is counted, the
-// profile has moved on, and a save keeps all of it.
-bool WonEnough(const HeadlessGame& game, int levels) {
-    const auto* level = Corvane::GameManager::I();
-    return game.LevelsWon() >= levels && level != nullptr && level->GameState() == Corvane::EGameState::Neutral;
-}
-
-}  // namespace
-
 int RunHeadless(const AppOptions& options, std::ostream& out) {
     const std::unique_ptr<HeadlessGame> game = HeadlessGame::Boot(options);
     if (!game) return 1;
     // The options' bounds keep this product far inside the integer.
     const auto frames = static_cast<long long>(options.seconds * options.framesPerSecond + 0.5);
     long long played = 0;
-    while (played < frames && !WonEnough(*game, options.levels)) {
+    while (played < frames && !game->HasWon(options.levels)) {
         game->StepFrame();
         ++played;
     }
