@@ -7,7 +7,9 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -137,7 +139,12 @@ void RectTransform::Layout(const engine::Rect& parent) {
     // The anchor span as Rect() computes it, so children see exactly the rectangle Rect() reports.
     Vector2 span = parent.Size() * (_anchorMax - _anchorMin);
     Vector2 position = parent.Position() + parent.Size() * _anchorMin + span * _pivot + _anchoredPosition;
-    SetLocalPosition({position.x, position.y, LocalPosition().z});
+    // Rewriting the same value would only drop the world values kept here and below, so the next
+    // frame works them out again for the whole tree; compared by bits, so even a zero's sign stays.
+    Vector3 local = LocalPosition();
+    if (std::bit_cast<uint32_t>(local.x) != std::bit_cast<uint32_t>(position.x) ||
+        std::bit_cast<uint32_t>(local.y) != std::bit_cast<uint32_t>(position.y))
+        SetLocalPosition({position.x, position.y, local.z});
     _writtenPosition = position;
     Vector2 size = span + _sizeDelta;
     LayoutChildren(gameObject(), {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y});
