@@ -31,7 +31,7 @@ struct ViewAngles {
 // way would meet it up, it presses the aim button (the press that also starts a drag), keeps the
 // view on the target while the tank rises, and releases to fire once the tank is up and the view
 // is on target. The aim button is pressed where the main menu shows it. When the win menu is open
-// it taps next, or on every third win the doubled claim by video; when the lose menu is open it
+// it taps next, or on every third menu answered the doubled claim by video; when the lose menu is open it
 // revives by video on every other defeat, and otherwise retries once that button shows. Before the
 // battle of a level past the first it visits the shop (ShopVisit) and only then aims. A drag goes
 // past the wanted angle by dragGain times what is left, as a player pushes a slow view along, and
