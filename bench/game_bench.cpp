@@ -12,8 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/thread_cpu_clock.h"
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -21,11 +21,7 @@ namespace {
 constexpr int kLevelsToWin = 5;
 constexpr int kMaxFrames = 60 * 60 * 30;  // a run the autopilot cannot finish stops after half an hour
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
+using corvane_bench::ThreadCpuSeconds;
 
 void PlayGame(benchmark::State& state) {
     engine::Log::SetSink([](const engine::LogEntry&) {});

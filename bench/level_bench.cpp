@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/thread_cpu_clock.h"
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -21,11 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 60 * 10;  // a level the autopilot cannot win stops after ten minutes
 constexpr int kFramesAfterWin = 60 * 4;   // the win sequence runs 3 s of real time before the end screen
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
+using corvane_bench::ThreadCpuSeconds;
 
 void PlayLevel(benchmark::State& state, const std::string& name) {
     engine::Log::SetSink([](const engine::LogEntry&) {});

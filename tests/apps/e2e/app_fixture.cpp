@@ -1,7 +1,6 @@
 #include "tests/apps/e2e/app_fixture.h"
 
-#include "apps/corvane/app_platform.h"
-#include "apps/corvane/level_autopilot.h"
+#include "apps/corvane/headless_game.h"
 #include "engine/content/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -10,8 +9,6 @@
 #include "engine/platform/request_clock.h"
 #include "engine/platform/web_request.h"
 #include "framework/ui/ui_manager.h"
-#include "game/app/game_content.h"
-#include "game/app/main_scene.h"
 #include "game/level/game_manager.h"
 #include "publisher_sdk/config/orvex_config.h"
 #include "tests/publisher_sdk/support/virtual_wall_clock.h"
@@ -34,43 +31,32 @@ AppFixture::~AppFixture() { Quit(); }
 
 void AppFixture::Start(const AppStart& start) {
     Quit();
-    _world = std::make_unique<engine::World>();
-    engine::World& world = *_world;
+    corvane_app::AppOptions options;
+    options.platform.dataFolder = start.dataFolder.string();
+    options.platform.deviceId = kDeviceId;
+    options.contentFolder = CORVANE_CONTENT_DIR;
+    if (start.withBackend) options.backendUrl = server.BaseUrl();
+    _game = corvane_app::HeadlessGame::Boot(options);
+    ASSERT_NE(_game, nullptr);
+    engine::World& world = _game->World();
     engine::RequestClock::SetSource([&world] { return world.GetClock().realTime; });
     server.SetClock(world.System<sdk_testing::VirtualWallClock>().ServerClock());
-
-    corvane_app::PlatformOptions platform;
-    platform.dataFolder = start.dataFolder.string();
-    platform.deviceId = kDeviceId;
-    ASSERT_TRUE(corvane_app::ConfigurePlatform(world, platform));
-    ASSERT_TRUE(Corvane::RegisterGameContent(world.Scenes(), CORVANE_CONTENT_DIR));
-    ASSERT_TRUE(Corvane::RegisterPublisherSdk(CORVANE_CONTENT_DIR));
-    if (start.withBackend) {
-        // Read from the resources: Instance() would keep the shipped settings for the whole run.
-        auto settings = std::make_shared<Orvex::SDK::OrvexConfig>(
-            *engine::Resources::Load<Orvex::SDK::OrvexConfig>(Orvex::SDK::OrvexConfig::kAssetName));
-        settings->isFakeServer = false;
-        settings->domain = server.BaseUrl();
-        // The backend's host stands for the internet too: when it goes away, so does the internet.
-        settings->probeAddress = server.ProbeUrl();
-        engine::Resources::RegisterAsset<Orvex::SDK::OrvexConfig>(Orvex::SDK::OrvexConfig::kAssetName, settings);
-    }
+    // The backend's host stands for the internet too: when it goes away, so does the internet. The
+    // settings are the game's own copy, read when "Main" starts in the first frame.
+    if (start.withBackend)
+        engine::Resources::Load<Orvex::SDK::OrvexConfig>(Orvex::SDK::OrvexConfig::kAssetName)->probeAddress =
+            server.ProbeUrl();
     _packageId = engine::Application::Identifier();
-
-    _autopilot = {};
-    _autopilotStart = Mosskit::UIManager::OnClosedView.Add([this](Mosskit::BaseUIView* view) {
-        if (!_autopilot && view->Identifier() == "LoadingMenu") _autopilot = corvane_app::LevelAutopilot::Spawn();
-    });
-    world.Scenes().LoadSceneAsync(Corvane::kMainSceneName);
 }
 
 void AppFixture::Quit() {
-    if (!_world) return;
-    Mosskit::UIManager::OnClosedView.Remove(_autopilotStart);
-    _world->Quit();
-    _world.reset();
-    _autopilot = {};
+    if (!_game) return;
+    // The world quits as the app does (its last save), without the executable's wait for the upload.
+    _game->World().Quit();
+    _game.reset();
 }
+
+engine::World& AppFixture::world() { return _game->World(); }
 
 void AppFixture::BackendGoesAway() {
     server.SetAnswering(false);
@@ -84,7 +70,7 @@ void AppFixture::BackendComesBack() {
 
 bool AppFixture::WaitForReplies() {
     if (!_waitForReplies) return true;
-    auto* requests = _world->FindSystem<engine::WebRequests>();
+    auto* requests = world().FindSystem<engine::WebRequests>();
     if (requests == nullptr) return true;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (requests->PendingCount() > 0) {
@@ -92,7 +78,7 @@ bool AppFixture::WaitForReplies() {
             ADD_FAILURE() << "a web request did not end";
             return false;
         }
-        _world->Step(0.0f);
+        world().Step(0.0f);
     }
     return true;
 }
@@ -103,12 +89,12 @@ bool AppFixture::IsShown(const std::string& identifier) const {
 }
 
 bool AppFixture::InLevel(const std::string& sceneName, Corvane::EGameState state) const {
-    const engine::Scene* active = _world->Scenes().GetActiveScene();
+    const engine::Scene* active = _game->World().Scenes().GetActiveScene();
     const Corvane::GameManager* level = Corvane::GameManager::I();
     return active != nullptr && active->Name() == sceneName && level != nullptr && level->GameState() == state;
 }
 
-corvane_app::LevelAutopilot* AppFixture::Autopilot() const { return _autopilot.Get(); }
+const corvane_app::LevelAutopilot* AppFixture::Autopilot() const { return _game->Autopilot(); }
 
 testing_support::BackendPlayer AppFixture::BackendRecord() const {
     std::optional<testing_support::BackendPlayer> player = server.Player(_packageId, kDeviceId);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "tests/support/backend_server.h"
 #include "tests/support/log_capture.h"
@@ -18,8 +16,9 @@
 #include <vector>
 
 namespace corvane_app {
+class HeadlessGame;
 class LevelAutopilot;
-}
+}  // namespace corvane_app
 
 namespace Corvane {
 enum class EGameState : int32_t;
@@ -33,10 +32,10 @@ struct AppStart {
     bool withBackend = true;  // the local backend server; false: the SDK's embedded fake, as shipped
 };
 
-// The whole app in-process, booted as the executable boots it (the platform on a data folder with
-// the test's device identifier, the shipped content and SDK settings, the persistent scene "Main"
-// and its launch) against the local backend server over HTTP, with the built-in autopilot taking
-// the controls once the loading bar is gone. Each start is a world of its own on the virtual
+// The whole app in-process, booted by the executable's own HeadlessGame (the platform on a data
+// folder with the test's device identifier, the shipped content and SDK settings, the persistent
+// scene "Main" and its launch) against the local backend server over HTTP, with the built-in
+// autopilot taking the controls once the loading bar is gone. Each start is a world of its own on the virtual
 // clock: the request clock, the wall clock and the server's clock follow it, and time stands still
 // while a request is on its way, so the backend's answers land at the same frames in every run.
 // The log is captured over every start.
@@ -54,18 +53,18 @@ protected:
     // Ends the run as the executable does: the app quits (its last save) and the world goes.
     void Quit();
 
-    engine::World& world() { return *_world; }
+    engine::World& world();
     std::filesystem::path DataFolder(const std::string& name = "data") const { return _folder.Path() / name; }
 
     // Steps frames until `done` holds or `seconds` of virtual time have passed; true when it held.
     // A request that the server takes more than 10 s of wall-clock time to answer fails the test.
     template <class F>
     bool StepUntil(F&& done, double seconds) {
-        const double end = _world->GetClock().realTime + seconds;
+        const double end = world().GetClock().realTime + seconds;
         while (!done()) {
             if (!WaitForReplies()) return false;
-            if (_world->GetClock().realTime >= end - 1e-6) return false;
-            _world->Step(kFrame);
+            if (world().GetClock().realTime >= end - 1e-6) return false;
+            world().Step(kFrame);
         }
         return true;
     }
@@ -82,7 +81,7 @@ protected:
     // The active scene is that level, in that state.
     bool InLevel(const std::string& sceneName, Corvane::EGameState state) const;
     // The autopilot once it has taken the controls; null before.
-    corvane_app::LevelAutopilot* Autopilot() const;
+    const corvane_app::LevelAutopilot* Autopilot() const;
 
     // This device's player on the backend; a failure of the test when there is none.
     testing_support::BackendPlayer BackendRecord() const;
@@ -101,11 +100,9 @@ private:
     bool WaitForReplies();
 
     testing_support::TempFolder _folder{"corvane-e2e"};
-    std::unique_ptr<engine::World> _world;
+    std::unique_ptr<corvane_app::HeadlessGame> _game;
     std::string _packageId;
     bool _waitForReplies = true;
-    engine::EventToken _autopilotStart;
-    engine::Ref<corvane_app::LevelAutopilot> _autopilot;
 };
 
 }  // namespace e2e_testing
